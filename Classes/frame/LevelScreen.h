@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/base/geometry.h"
+#include "engine/scene/layer.h"
+
+namespace engine {
+class Scene;
+class Sprite;
+class ParticleSystem;
+class Touch;
+struct Event;
+}  // namespace engine
+class LanguageSelection;
+class ParticleSetup;
+
+// The level-choice scene: four doors, one per activity, a home button back to
+// the title scene and a language button.
+class LevelScreen : public engine::Layer {
+public:
+    static engine::Scene* createScene();
+    static LevelScreen* create();
+    bool init();
+
+    void Touch_Disable();
+    void Touch_Enable();
+    void SettouchEnableWithDuration(float seconds);
+    void Tap_Sound();
+    void DisplayAdd();
+    void EnabledKeyBack();
+    void Redirect();
+    void NavigateToMain();
+
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event);
+    void onTouchMoved(engine::Touch* touch, engine::Event* event);
+    void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onKeyReleased(int keyCode, engine::Event* event);
+
+    engine::Sprite* cloudSprites[4] = {};
+    engine::Sprite* backgroundSprite = nullptr;
+    engine::Sprite* levelDoors[5] = {};
+    engine::Sprite* buildingBack = nullptr;
+    engine::Sprite* buildingDoor = nullptr;
+    engine::Sprite* levelTitle = nullptr;
+    engine::Sprite* treeSprites[3] = {};
+    engine::Sprite* homeButton = nullptr;
+    engine::Sprite* languageButton = nullptr;
+    engine::Vec2 touchPoint;
+    engine::ParticleSystem* skyParticles = nullptr;
+    engine::Layer* buildingLayer = nullptr;
+    ParticleSetup* ParticleObj1 = nullptr;
+    LanguageSelection* MultiLanguage1 = nullptr;
+
+private:
+    void buildClouds();
+    void pulseButton(engine::Sprite* button);
+    engine::Vec2 layerPoint(engine::Touch* touch) const;
+};

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+#include "engine/base/geometry.h"
+
+namespace engine {
+class Node;
+class ParticleSystem;
+class Sprite;
+}  // namespace engine
+
+// The action tag that marks a pulse run by ScaleInOutEffectOnce.
+inline constexpr int kPulseActionTag = 5556;
+
+// A sprite of the picture at the position (window units, unconverted), added
+// to the parent at z. Under a layer it gets the scale (POSX, POSY); under any
+// other parent it keeps scale 1. With no parent nothing is made (null).
+engine::Sprite* createSprite(engine::Node* parent, const std::string& name, engine::Vec2 position,
+                             int z);
+engine::Sprite* createSprite(engine::Node* parent, const std::string& name, float x, float y,
+                             int z);
+
+// A particle system from the description, placed (never scaled) and added to
+// the parent at z; stopNow stops its emission at once, autoRemove makes it
+// leave its parent once finished. With no parent nothing is made (null).
+engine::ParticleSystem* AddParticle(engine::Node* parent, const char* plist, engine::Vec2 position,
+                                    bool stopNow, bool autoRemove, int z);
+
+// One pulse: to 1.1 times the average design factor in 0.2 s, then to the
+// factor in 0.2 s, whatever the node's scale was. Other actions keep running.
+void ScaleInOutEffectOnce(engine::Node* node);
+
+// The button click, "Other button.mp3".
+void TapSound();
+
+// Plays a sound effect once with the game's usual parameters; returns its id.
+unsigned playEffectOnce(const std::string& file);

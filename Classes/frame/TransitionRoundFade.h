@@ -1,0 +1,17 @@
+#pragma once
+
+#include "engine/scene/transition.h"
+
+// The game's scene change: a round picture shrinks over the outgoing scene
+// from scale 17 to 1 in the first half, the scenes swap, and it grows back in
+// the second half. Input stays off until the transition is removed.
+class TransitionRoundFade : public engine::TransitionScene {
+public:
+    static constexpr int kPictureTag = static_cast<int>(0xFADEFADEu);
+
+    static TransitionRoundFade* create(float duration, engine::Scene* incoming);
+
+    void onEnter() override;
+    void onExit() override;
+    const char* transitionName() const override { return "TransitionRoundFade"; }
+};
