@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 
 #include "engine/base/geometry.h"
 #include "engine/scene/layer.h"
@@ -182,6 +183,10 @@ private:
     void turnPage(int delta);
     void removeBubblesAndDrops();
     void parkToolOverlays();
+    void parkToolCollider();
+    void parkHintHand(uint8_t opacity);
+    void tapTool(int tool);
+    void tapBottle(int bottle);
 
     // Touches (HairSalonTouch.cpp).
     void updateTouchPoint(engine::Touch* touch);

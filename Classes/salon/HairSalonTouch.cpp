@@ -1,0 +1,199 @@
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/director/services.h"
+#include "engine/events/touch.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/scene/sprite.h"
+#include "frame/DesignSpace.h"
+#include "frame/GameGlobals.h"
+#include "frame/NodeHelpers.h"
+#include "salon/HairSalon.h"
+
+namespace {
+
+// Travel, in layer units, between two strokes of one touch.
+constexpr float kStrokeTravel = 10;
+constexpr int kButtonsOnTop = 10000;
+
+engine::FiniteTimeAction* loopFrames(const char* first, const char* second, float delay) {
+    engine::Animation animation;
+    animation.frames = {first, second};
+    animation.delayPerUnit = delay;
+    return engine::Animate::create(animation);
+}
+
+void runForever(engine::Node* node, engine::FiniteTimeAction* action) {
+    node->runAction(engine::RepeatForever::create(action));
+}
+
+}  // namespace
+
+int HairSalon::selectedTool() const {
+    for (int tool = kShampoo; tool <= kColourTool; ++tool) {
+        if (toolSelected[tool]) return tool;
+    }
+    return 0;
+}
+
+void HairSalon::updateTouchPoint(engine::Touch* touch) {
+    touchPoint = convertTouchToNodeSpace(touch);
+    menuButton->setLocalZOrder(kButtonsOnTop);
+    nextButton->setLocalZOrder(kButtonsOnTop);
+}
+
+// Holding the dryer: the strands flutter, the face puffs and the blower hums.
+void HairSalon::startBlow() {
+    unschedule(kEyeAnimationKey);
+    const double stubWidth = 0.05 * static_cast<double>(averageDesignFactor());
+    for (StrandSide side : {frontSide(), backSide()}) {
+        for (int k = 0; k < side.count; ++k) {
+            engine::Sprite* strand = side.strands[k];
+            if (static_cast<double>(strand->getScaleX()) <= stubWidth) continue;
+            const char* picture = strandPicture(side.styles[k]);
+            const char* blowPicture = strandBlowPicture(side.styles[k]);
+            if (picture == nullptr) continue;
+            const float u = static_cast<float>(engine::randomSource().next32()) / 4294967295.0f;
+            runForever(strand, loopFrames(picture, blowPicture, 0.05f + 0.15f * u));
+        }
+    }
+    eyelashSprite->setVisible(true);
+    eyelashSprite->stopAllActions();
+    runForever(eyelashSprite, loopFrames("salon_eyeani_3.png", "salon_eyeani_4.png", 0.05f));
+    lipsSprite->stopAllActions();
+    runForever(lipsSprite, loopFrames("blow_.png", "lipsblow_2.png", 0.05f));
+    eyebrowSprite->stopAllActions();
+    runForever(eyebrowSprite, loopFrames("Bloweywbrow.png", "eyeboewBlow_2.png", 0.05f));
+    if (loopSoundArmed) {
+        toolLoopSoundId =
+            engine::audio().playEffect(hairToolInfo(kDryer).workSound, true, 1.0f, 0.0f, 1.0f);
+        loopSoundArmed = false;
+    }
+}
+
+void HairSalon::endBlow() {
+    eyelashSprite->stopAllActions();
+    eyelashSprite->setTexture("salon_eyeani_1.png");
+    lipsSprite->stopAllActions();
+    lipsSprite->setTexture("HV_Lips_Normal.png");
+    eyebrowSprite->stopAllActions();
+    eyebrowSprite->setTexture("HV_Eyebrow_Normal.png");
+    loopSoundArmed = true;
+}
+
+bool HairSalon::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    updateTouchPoint(touch);
+    touchBeganPoint = lastAppliedPoint = touchPoint;
+    if (toolSelected[kDryer]) startBlow();
+    if (toolSelected[kComb]) toolCollider->setPosition(touchPoint);
+
+    if (menuButton->getBoundingBox().containsPoint(touchPoint) && menuButton->getOpacity() == 255) {
+        TapSound();
+        menuButton->setOpacity(254);
+        ScaleInOutEffectOnce(menuButton);
+        nextButton->setOpacity(254);
+        scheduleOnce([this](float) { replaceScene(); }, 0.5f, kReplaceSceneKey);
+    }
+    // The next button keeps opacity 255; replaceScene reads that as "on to
+    // the spa".
+    if (nextButton->getBoundingBox().containsPoint(touchPoint) && nextButton->getOpacity() == 255 &&
+        nextButton->getNumberOfRunningActions() == 0) {
+        TapSound();
+        ScaleInOutEffectOnce(nextButton);
+        scheduleOnce([this](float) { replaceScene(); }, 0.5f, kReplaceSceneKey);
+    }
+    return true;
+}
+
+void HairSalon::applySelectedTool() {
+    const int tool = selectedTool();
+    if (tool == 0) return;
+    const HairToolInfo& info = hairToolInfo(tool);
+
+    menuButton->setVisible(false);
+    nextButton->setVisible(false);
+    if (tool == kShampoo) {
+        closeEyes();
+        schedule([this](float) { closeEyes(); }, 0, kCloseEyesKey);
+    } else if (tool == kShower) {
+        toolIcon[kShower]->setVisible(false);
+        showerHead->setPosition(touchPoint);
+        engine::devLog("aaaaaaaaaaaa %d", loopSoundArmed ? 1 : 0);
+    } else if (tool == kDryer) {
+        dryerParticle->setPosition(touchPoint);
+        // The air follows the second front strand's direction before this
+        // stroke turns it.
+        if (frontCount > 1) dryerParticle->setRotation(FrontHair[1]->getRotation());
+    }
+
+    (this->*info.stroke)(touchPoint);
+    toolInUse = true;
+
+    if (info.voice > 0 && !voicePlayed[info.voice] && voicesOn) {
+        voicePlayed[info.voice] = true;
+        playEffectOnce(info.voiceClip);
+    }
+    const bool inRubBand = touchPoint.y >= 370 * POSY() && touchPoint.y <= 900 * POSY();
+    if (tool == kShampoo && !inRubBand) {
+        loopSoundArmed = true;
+        engine::audio().stopEffect(toolLoopSoundId);
+    } else if (loopSoundArmed) {
+        toolLoopSoundId = engine::audio().playEffect(info.workSound, true, 1.0f, 0.0f, 1.0f);
+        loopSoundArmed = false;
+    }
+}
+
+void HairSalon::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    updateTouchPoint(touch);
+    if (isMultiLanguagePopupOpen) return;
+    if (lastAppliedPoint.distance(touchPoint) < kStrokeTravel) return;
+    lastAppliedPoint = touchPoint;
+    applySelectedTool();
+    if (toolInUse) {
+        menuButton->setVisible(false);
+        nextButton->setVisible(false);
+        hintAllowed = false;
+        parkHintHand(255);
+    }
+}
+
+void HairSalon::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    updateTouchPoint(touch);
+    finishTouch(false);
+}
+
+void HairSalon::onTouchCancelled(engine::Touch* touch, engine::Event*) {
+    updateTouchPoint(touch);
+    finishTouch(true);
+}
+
+void HairSalon::finishTouch(bool cancelled) {
+    unschedule(kCloseEyesKey);
+    openEyes();
+    schedule([this](float) { EyeAnimation(); }, 3.0f, kEyeAnimationKey);
+
+    engine::audio().stopEffect(toolLoopSoundId);
+    menuButton->setVisible(true);
+    nextButton->setVisible(true);
+    loopSoundArmed = false;
+    if (isMultiLanguagePopupOpen) return;
+
+    engine::devLog("touch ended at %.2f, %.2f", touchPoint.x, touchPoint.y);
+    if (panelPage == 1) {
+        toolIcon[kShower]->setVisible(true);
+        openEyes();
+    }
+    for (int k = 0; k < backCount; ++k) BackHair[k]->stopAllActions();
+    for (int k = 0; k < frontCount; ++k) FrontHair[k]->stopAllActions();
+    if (toolSelected[kDryer]) endBlow();
+
+    // A cancelled touch never counts as a tap on the panel: its point is
+    // wherever the finger was when the platform took the touch away.
+    if (!cancelled && tryPanelTap()) return;
+
+    parkToolOverlays();
+    toolInUse = false;
+    loopSoundArmed = true;
+    parkToolCollider();
+}
