@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/base/color.h"
+#include "engine/render/texture.h"
+
+namespace render_test {
+
+// Packs a premultiplied colour as the renderer stores it.
+constexpr uint32_t rgba(uint32_t r, uint32_t g, uint32_t b, uint32_t a) {
+    return r | (g << 8) | (b << 16) | (a << 24);
+}
+
+// A texture of the given premultiplied texels, row 0 at the top. The caller
+// releases it.
+engine::Texture2D* makeTexture(int width, int height, const std::vector<uint32_t>& texels);
+
+// Channels differ by at most `tolerance`.
+bool near(uint32_t actual, uint32_t expected, int tolerance = 2);
+std::string describe(uint32_t pixel);
+
+struct RgbPicture {
+    int width = 0, height = 0;
+    int channels = 0;  // 3 for RGB
+    std::vector<uint8_t> bytes;
+};
+// Reads a PNG as it is stored (no conversions); channels 0 on failure.
+RgbPicture readPng(const std::string& path);
+
+}  // namespace render_test
