@@ -36,7 +36,14 @@ public:
     // Tears the engine down (scenes, timers, caches); the next getInstance()
     // makes a fresh one. Tests and hosts call it between runs.
     static void destroyInstance();
+    // Whether an engine exists now (logging uses it to avoid making one).
+    static bool hasInstance();
 
+    // A fresh engine starts with in-memory headless services (recording
+    // backends, no files). setServices installs the host's; missing members
+    // are filled with those defaults. It also connects the event log: its
+    // clock (simulated time), "input on/off", "default KEY = VALUE", and
+    // "scene NAME" / "transition NAME SECONDS" when a scene starts running.
     Services& services();
     void setServices(std::unique_ptr<Services> services);
 
@@ -64,8 +71,11 @@ public:
     using SceneHook = std::function<void(Scene* running, Scene* next)>;
     void setReplaceSceneHook(SceneHook hook) { replaceHook_ = std::move(hook); }
     void setFirstSceneHook(SceneHook hook) { firstSceneHook_ = std::move(hook); }
-    // Observers for the event log: a scene starts running; a transition starts.
-    void setSceneStartObserver(std::function<void(Scene*)> o) { sceneStartObserver_ = std::move(o); }
+    // Observer for the event log: a scene or a transition starts running
+    // (called before the scene's onEnter).
+    void setSceneStartObserver(std::function<void(Scene*)> o) {
+        sceneStartObserver_ = std::move(o);
+    }
 
     // --- frame loop ---------------------------------------------------------
     void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
@@ -101,13 +111,15 @@ public:
 private:
     Director();
     void setNextScene();
+    void connectEventLog();
+    void teardown();
 
     std::unique_ptr<Services> services_;
     std::unique_ptr<Scheduler> scheduler_;
     std::unique_ptr<ActionManager> actionManager_;
     std::unique_ptr<EventDispatcher> eventDispatcher_;
     std::unique_ptr<TextureCache> textureCache_;
-    GLView* view_ = nullptr;  // retained
+    GLView* view_ = nullptr;         // retained
     Scene* runningScene_ = nullptr;  // retained
     Scene* nextScene_ = nullptr;     // retained
     SceneHook replaceHook_, firstSceneHook_;

@@ -12,6 +12,8 @@ namespace engine {
 // folder; flush() writes it atomically (temporary file, flush, rename) so a
 // crash never leaves a half-written file. A corrupt or unreadable file is
 // logged and read as empty; it is kept aside (".corrupt") rather than lost.
+// The file is read on first use, so its diagnostics reach the running
+// engine's log. An empty path keeps the store in memory only.
 class UserDefaults {
 public:
     explicit UserDefaults(std::string filePath);
@@ -38,9 +40,11 @@ public:
     const std::string& filePath() const { return path_; }
 
 private:
-    void load();
+    void load() const;
+    void write(const std::string& key, Value value, const std::string& shown);
     std::string path_;
-    ValueMap values_;
+    mutable ValueMap values_;
+    mutable bool loaded_ = false;
     std::function<void(const std::string&, const std::string&)> observer_;
 };
 

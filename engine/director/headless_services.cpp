@@ -1,0 +1,43 @@
+#include "engine/director/headless_services.h"
+
+#include "engine/audio/recording/recording_audio.h"
+#include "engine/java/recording/recording_java_bridge.h"
+#include "engine/platform/device.h"
+#include "engine/platform/event_log.h"
+#include "engine/platform/random.h"
+#include "engine/storage/file_utils.h"
+#include "engine/storage/user_defaults.h"
+
+namespace engine {
+
+std::unique_ptr<Services> makeHeadlessServices(const HeadlessConfig& config) {
+    auto services = std::make_unique<Services>();
+    services->eventLog = std::make_unique<EventLog>();
+    services->eventLog->setStream(config.logStream);
+    std::string writable = config.dataDir.empty() ? std::string() : config.dataDir + "/";
+    services->files = std::make_unique<FileUtils>(config.assetDirs, writable);
+    services->defaults = std::make_unique<UserDefaults>(
+        config.dataDir.empty() ? std::string()
+                               : services->files->getWritablePath() + kUserDefaultsFileName);
+    services->audio = std::make_unique<RecordingAudio>(*services->eventLog);
+    auto java = std::make_unique<RecordingJavaBridge>(*services->eventLog);
+    for (const std::string& m : config.missingJavaMethods) java->setMissing(m);
+    services->java = std::move(java);
+    services->device = std::make_unique<RecordingDevice>(*services->eventLog, config.languageCode);
+    services->random = std::make_unique<RandomSource>(config.seed);
+    return services;
+}
+
+void fillMissingServices(Services& services) {
+    if (!services.eventLog) services.eventLog = std::make_unique<EventLog>();
+    EventLog& log = *services.eventLog;
+    if (!services.files)
+        services.files = std::make_unique<FileUtils>(std::vector<std::string>{}, "");
+    if (!services.defaults) services.defaults = std::make_unique<UserDefaults>("");
+    if (!services.audio) services.audio = std::make_unique<RecordingAudio>(log);
+    if (!services.java) services.java = std::make_unique<RecordingJavaBridge>(log);
+    if (!services.device) services.device = std::make_unique<RecordingDevice>(log, "en");
+    if (!services.random) services.random = std::make_unique<RandomSource>(1);
+}
+
+}  // namespace engine
