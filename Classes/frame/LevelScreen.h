@@ -1,7 +1,9 @@
 #pragma once
 
 #include "engine/base/geometry.h"
+#include "engine/base/ref.h"
 #include "engine/scene/layer.h"
+#include "frame/LanguageSelection.h"
 
 namespace engine {
 class Scene;
@@ -10,7 +12,6 @@ class ParticleSystem;
 class Touch;
 struct Event;
 }  // namespace engine
-class LanguageSelection;
 class ParticleSetup;
 
 // The level-choice scene: four doors, one per activity, a home button back to
@@ -48,7 +49,8 @@ public:
     engine::ParticleSystem* skyParticles = nullptr;
     engine::Layer* buildingLayer = nullptr;
     ParticleSetup* ParticleObj1 = nullptr;
-    LanguageSelection* MultiLanguage1 = nullptr;
+    // Kept alive here so a key can still tell whether it is on the layer.
+    engine::RefPtr<LanguageSelection> MultiLanguage1;
 
 private:
     void buildClouds();

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <functional>
+
+namespace engine {
+class Node;
+class Touch;
+struct Event;
+}  // namespace engine
+
+// The input plumbing every scene shares: one single-touch listener (not
+// swallowing) and one key-release listener, both at the node's scene-graph
+// priority, and the engine's whole event dispatcher switched on or off.
+void addTouchListener(engine::Node* node, std::function<bool(engine::Touch*)> began,
+                      std::function<void(engine::Touch*)> moved,
+                      std::function<void(engine::Touch*)> ended);
+void addKeyReleaseListener(engine::Node* node, std::function<void(int keyCode)> released);
+void setInputEnabled(bool enabled);
+
+// The Android back key's code in the engine's keyboard events.
+inline constexpr int kBackKey = 6;
