@@ -10,16 +10,11 @@ struct GLFactor {
 };
 
 constexpr GLFactor kGLFactors[] = {
-    {BlendFactor::Zero, 0},
-    {BlendFactor::One, 1},
-    {BlendFactor::SrcColor, 0x0300},
-    {BlendFactor::OneMinusSrcColor, 0x0301},
-    {BlendFactor::SrcAlpha, 0x0302},
-    {BlendFactor::OneMinusSrcAlpha, 0x0303},
-    {BlendFactor::DstAlpha, 0x0304},
-    {BlendFactor::OneMinusDstAlpha, 0x0305},
-    {BlendFactor::DstColor, 0x0306},
-    {BlendFactor::OneMinusDstColor, 0x0307},
+    {BlendFactor::Zero, 0},          {BlendFactor::One, 1},
+    {BlendFactor::SrcColor, 0x0300}, {BlendFactor::OneMinusSrcColor, 0x0301},
+    {BlendFactor::SrcAlpha, 0x0302}, {BlendFactor::OneMinusSrcAlpha, 0x0303},
+    {BlendFactor::DstAlpha, 0x0304}, {BlendFactor::OneMinusDstAlpha, 0x0305},
+    {BlendFactor::DstColor, 0x0306}, {BlendFactor::OneMinusDstColor, 0x0307},
 };
 
 }  // namespace
