@@ -1,0 +1,178 @@
+// game-headless: boots the game as a device would and replays a script of
+// touches, keys, life-cycle changes and Java callbacks in simulated time,
+// writing the event log. The contract is documented in README.md.
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/director/application.h"
+#include "engine/director/director.h"
+#include "engine/director/headless_driver.h"
+#include "engine/director/headless_services.h"
+#include "engine/director/startup.h"
+#include "hosts/headless/script.h"
+#include "hosts/headless/script_runner.h"
+
+namespace {
+
+constexpr int kExitScriptError = 1;
+constexpr int kExitUsage = 2;
+constexpr int kExitLaunchFailed = 3;
+
+struct Options {
+    std::string assets = GAME_ASSET_DIR;
+    std::string data;
+    std::string language = "en";
+    uint64_t seed = 1;
+    std::string logFile;
+    std::vector<std::string> missing;
+    std::string script;
+};
+
+void usage() {
+    std::fprintf(stderr,
+                 "usage: game-headless [--assets DIR] [--data DIR] [--lang CODE] [--seed N]\n"
+                 "                     [--log FILE] [--missing CLASS.METHOD]... SCRIPT|-\n");
+}
+
+bool parseSeed(const std::string& text, uint64_t& seed) {
+    if (text.empty() || text[0] == '-') return false;
+    char* end = nullptr;
+    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    if (*end != '\0') return false;
+    seed = v;
+    return true;
+}
+
+bool parseOptions(int argc, char** argv, Options& options) {
+    bool haveScript = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) return false;
+            out = argv[++i];
+            return true;
+        };
+        std::string seedText, missing;
+        bool ok = true;
+        if (arg == "--assets")
+            ok = value(options.assets);
+        else if (arg == "--data")
+            ok = value(options.data);
+        else if (arg == "--lang")
+            ok = value(options.language);
+        else if (arg == "--log")
+            ok = value(options.logFile);
+        else if (arg == "--seed")
+            ok = value(seedText) && parseSeed(seedText, options.seed);
+        else if (arg == "--missing") {
+            ok = value(missing);
+            options.missing.push_back(missing);
+        } else if (arg == "-" || arg.rfind("--", 0) != 0) {
+            ok = !haveScript;
+            options.script = arg;
+            haveScript = true;
+        } else {
+            ok = false;
+        }
+        if (!ok) {
+            std::fprintf(stderr, "game-headless: bad argument \"%s\"\n", arg.c_str());
+            return false;
+        }
+    }
+    if (!haveScript) std::fprintf(stderr, "game-headless: no script given\n");
+    return haveScript;
+}
+
+// The writable folder: the given one (created when absent), or a fresh
+// temporary one that is removed at exit.
+bool prepareDataDir(std::string& dir, bool& temporary) {
+    std::error_code ec;
+    if (!dir.empty()) {
+        std::filesystem::create_directories(dir, ec);
+        if (ec) std::fprintf(stderr, "game-headless: cannot create %s\n", dir.c_str());
+        return !ec;
+    }
+    std::string pattern = (std::filesystem::temp_directory_path(ec) / "game-data-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (!::mkdtemp(buffer.data())) {
+        std::fprintf(stderr, "game-headless: cannot make a temporary data folder\n");
+        return false;
+    }
+    dir = buffer.data();
+    temporary = true;
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (!parseOptions(argc, argv, options)) {
+        usage();
+        return kExitUsage;
+    }
+
+    ParsedScript script;
+    if (options.script == "-") {
+        script = parseScript(std::cin);
+    } else {
+        std::ifstream in(options.script);
+        if (!in) {
+            std::fprintf(stderr, "game-headless: cannot read %s\n", options.script.c_str());
+            return kExitUsage;
+        }
+        script = parseScript(in);
+    }
+    if (script.error) {
+        std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), script.error->line,
+                     script.error->message.c_str());
+        return kExitScriptError;
+    }
+
+    bool temporaryData = false;
+    if (!prepareDataDir(options.data, temporaryData)) return kExitUsage;
+    std::ofstream logFile;
+    if (!options.logFile.empty()) {
+        logFile.open(options.logFile, std::ios::trunc);
+        if (!logFile) {
+            std::fprintf(stderr, "game-headless: cannot write %s\n", options.logFile.c_str());
+            return kExitUsage;
+        }
+    }
+
+    engine::HeadlessConfig config;
+    config.assetDirs = {options.assets};
+    config.dataDir = options.data;
+    config.languageCode = options.language;
+    config.seed = options.seed;
+    config.missingJavaMethods = options.missing;
+    config.logStream = options.logFile.empty() ? &std::cout : &logFile;
+    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+
+    int status = 0;
+    game_app_init(nullptr);
+    if (!engine::launchApplication()) {
+        status = kExitLaunchFailed;
+    } else if (auto error = runScript(script.commands)) {
+        std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), error->line,
+                     error->message.c_str());
+        status = kExitScriptError;
+    }
+
+    engine::Director::destroyInstance();
+    delete engine::Application::getInstance();
+    if (temporaryData) {
+        std::error_code ec;
+        std::filesystem::remove_all(options.data, ec);
+    }
+    return status;
+}
