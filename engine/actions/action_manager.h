@@ -10,9 +10,11 @@ class Action;
 class Node;
 
 // Steps every running action once per frame. Several actions on one node are
-// stepped in the order they were run. Actions may stop or run actions and
-// remove nodes (their own target included) from inside callbacks: targets and
-// actions are retained while they are stepped.
+// stepped in the order they were run; actions added during an update are
+// first stepped at the next one. Actions may stop or run actions and remove
+// nodes (their own target included) from inside callbacks: targets and
+// actions are retained while they are stepped. A target is retained while it
+// has actions; a completed action is removed right after its last step.
 class ActionManager {
 public:
     ~ActionManager();
@@ -35,7 +37,12 @@ private:
     struct Entry;
     std::vector<Entry*> targets_;  // in order of first use, stable
     Entry* find(const Node* target) const;
+    void detach(Entry* entry, size_t index);
+    void compact();
+
     bool globallyPaused_ = false;
+    int updating_ = 0;
+    unsigned long long updateCount_ = 0;
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ public:
     float stepAndReturnLeftover(float dt) override;
     bool isDone() const override;
     void stop() override;
+    void detachFromTarget() override;
 
 private:
     std::vector<FiniteTimeAction*> actions_;  // retained
@@ -51,10 +52,12 @@ public:
     float stepAndReturnLeftover(float dt) override;
     bool isDone() const override;
     void stop() override;
+    void detachFromTarget() override;
 
 private:
     std::vector<FiniteTimeAction*> actions_;  // retained
     std::vector<bool> finished_;
+    bool done_ = false;
 };
 
 // Runs the inner action `times` times; its start values are captured afresh at
@@ -70,11 +73,13 @@ public:
     float stepAndReturnLeftover(float dt) override;
     bool isDone() const override;
     void stop() override;
+    void detachFromTarget() override;
 
 private:
     FiniteTimeAction* inner_ = nullptr;  // retained
     unsigned times_ = 1;
     unsigned completed_ = 0;
+    bool done_ = false;
 };
 
 // Runs the inner action again and again, never done.
@@ -88,6 +93,7 @@ public:
     void step(float dt) override;
     bool isDone() const override { return false; }
     void stop() override;
+    void detachFromTarget() override;
 
 private:
     FiniteTimeAction* inner_ = nullptr;  // retained
@@ -110,6 +116,8 @@ protected:
     Vec2 end_, start_;
 };
 
+// Moves by `delta`; changes of position made by others while it runs are kept
+// (it applies only its own displacement).
 class MoveBy : public ActionInterval {
 public:
     static MoveBy* create(float duration, Vec2 delta);
@@ -118,7 +126,7 @@ public:
     void update(float t) override;
 
 private:
-    Vec2 delta_, start_;
+    Vec2 delta_, start_, previous_;
 };
 
 class ScaleTo : public ActionInterval {
@@ -204,7 +212,8 @@ private:
     Color3B to_, from_;
 };
 
-// Parabolic jumps: the node ends displaced by `delta`.
+// Parabolic jumps: the node ends displaced by `delta`. Like MoveBy it adds to
+// moves made by others meanwhile (it applies its own displacement only).
 class JumpBy : public ActionInterval {
 public:
     static JumpBy* create(float duration, Vec2 delta, float height, int jumps);
@@ -220,6 +229,8 @@ private:
 
 // Toggles visibility `blinks` times over the duration; restores the original
 // visibility when stopped or done.
+// (Removing it early through stopAction/stopAllActions leaves the visibility
+// as it is.)
 class Blink : public ActionInterval {
 public:
     static Blink* create(float duration, int blinks);
@@ -252,9 +263,13 @@ public:
     void stop() override;
 
 private:
+    void showFrame(const std::string& picture);
+
     Animation animation_;
     int shownFrame_ = -1;
+    unsigned shownLoop_ = 0;
     std::string originalPicture_;
+    Rect originalRect_;
 };
 
 // Eases the inner action's progress, overshooting slightly then settling.
@@ -266,6 +281,7 @@ public:
     void startWithTarget(Node* target) override;
     void update(float t) override;
     void stop() override;
+    void detachFromTarget() override;
 
 private:
     ActionInterval* inner_ = nullptr;  // retained

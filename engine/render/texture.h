@@ -16,7 +16,9 @@ public:
 
     int getPixelsWide() const { return width_; }
     int getPixelsHigh() const { return height_; }
-    Size getContentSize() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
+    Size getContentSize() const {
+        return {static_cast<float>(width_), static_cast<float>(height_)};
+    }
     const std::string& getName() const { return name_; }
     // True for the stand-in drawn when a picture could not be loaded.
     bool isPlaceholder() const { return placeholder_; }

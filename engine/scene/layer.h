@@ -16,15 +16,13 @@ public:
     bool isLayer() const override { return true; }
 };
 
-// A layer filled with one colour.
+// A layer filled with one colour. The colour and alpha become the node's
+// colour and opacity, so tint and fade actions act on the fill.
 class LayerColor : public Layer {
 public:
     static LayerColor* create(Color4B color);
     bool init(Color4B color);
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity) override;
-
-private:
-    Color4B fill_;
 };
 
 }  // namespace engine

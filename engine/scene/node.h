@@ -20,6 +20,10 @@ class Renderer;
 // Local transform (node to parent):
 //   translate(position) * rotate(rotation, clockwise) * scale(scaleX, scaleY)
 //   * translate(-anchorPoint * contentSize)
+// Nodes that ignore the anchor for their position (layers, scenes) are placed
+// by their bottom-left corner and still scale and rotate about the anchor:
+//   translate(position + anchorPoint * contentSize) * rotate * scale
+//   * translate(-anchorPoint * contentSize)
 // Children are drawn and hit-tested in order of their local z-order; equal
 // z-orders keep the order in which the children were added. Re-sorting is lazy.
 class Node : public Ref {
@@ -45,13 +49,20 @@ public:
     Size getContentSize() const { return contentSize_; }
 
     void setScale(float s) { scaleX_ = scaleY_ = s; }
-    void setScale(float sx, float sy) { scaleX_ = sx; scaleY_ = sy; }
+    void setScale(float sx, float sy) {
+        scaleX_ = sx;
+        scaleY_ = sy;
+    }
     void setScaleX(float s) { scaleX_ = s; }
     void setScaleY(float s) { scaleY_ = s; }
     // The x scale; meaningful as "the" scale when both axes agree.
     float getScale() const { return scaleX_; }
     float getScaleX() const { return scaleX_; }
     float getScaleY() const { return scaleY_; }
+
+    // When set, the position places the bottom-left corner (see above).
+    void setIgnoreAnchorPointForPosition(bool ignore) { ignoreAnchorForPosition_ = ignore; }
+    bool isIgnoreAnchorPointForPosition() const { return ignoreAnchorForPosition_; }
 
     // Degrees, clockwise; stored exactly as given (never normalised).
     void setRotation(float degrees) { rotation_ = degrees; }
@@ -152,9 +163,11 @@ public:
     void unscheduleAllCallbacks();
     virtual void update(float /*dt*/) {}
 
-    // Pauses or resumes this node's timers and actions.
+    // Pauses or resumes this node's timers and actions. Leaving the scene
+    // pauses, entering resumes.
     void pause();
     void resume();
+    bool isPaused() const { return paused_ || !running_; }
 
     static constexpr unsigned kRepeatForever = 0xfffffffe;
 
@@ -176,7 +189,8 @@ public:
     virtual void draw(Renderer& /*renderer*/, const AffineTransform& /*world*/,
                       uint8_t /*opacity*/) {}
 
-    // Monotonic counter of insertion, for stable ordering among equal z.
+    // Counter of insertion into the parent, for stable ordering among equal z;
+    // each addChild gives a new, larger one.
     unsigned getOrderOfArrival() const { return orderOfArrival_; }
 
 protected:
@@ -184,6 +198,7 @@ protected:
 
 private:
     void detachChild(Node* child, bool cleanup);
+    void insertChild(Node* child, int localZOrder);
 
     Vec2 position_;
     Vec2 anchorPoint_;
@@ -198,9 +213,14 @@ private:
     int localZOrder_ = 0;
     unsigned orderOfArrival_ = 0;
     Node* parent_ = nullptr;
-    std::vector<Node*> children_;
+    std::vector<Node*> children_;  // retained
+    unsigned nextOrderOfArrival_ = 0;
     bool childrenNeedSort_ = false;
     bool running_ = false;
+    bool paused_ = false;
+    bool transitionFinished_ = false;
+    bool ignoreAnchorForPosition_ = false;
+    bool hasTimers_ = false;  // the scheduler may know this node
 };
 
 }  // namespace engine

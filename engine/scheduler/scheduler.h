@@ -14,17 +14,29 @@ class Node;
 // scheduling a repeating callback that already repeats keeps its phase and
 // only changes its interval (and repeat count); a callback that was
 // unscheduled starts anew. A delay of 0 fires at the next tick. Callbacks
-// that fall due in the same tick fire in the order they were scheduled.
-// Paused targets do not count time.
+// that fall due within one tick fire in order of their due time, equal due
+// times in the order they were scheduled. Paused targets do not count time.
+//
+// Time is accumulated in double precision and a callback is due within
+// kTimeEpsilon of its time, so a 1.0 s timer at 60 fps fires on exactly the
+// 60th tick. Callbacks may schedule and unschedule anything while the
+// scheduler runs them; callbacks added during a tick first count time at the
+// next tick. A one-shot (or the last run of a repeat) is unscheduled before
+// its callback runs, so it may schedule itself again. Targets are retained
+// while their callbacks run; a node unschedules everything when destroyed.
 class Scheduler {
 public:
     using Callback = std::function<void(float dt)>;
     static constexpr unsigned kRepeatForever = 0xfffffffe;
+    static constexpr double kTimeEpsilon = 1e-6;
 
     Scheduler();
     ~Scheduler();
 
     // repeat = number of runs after the first; kRepeatForever for endless.
+    // The first run comes after `delay` when it is positive, else after
+    // `interval`. `paused` is the target's pause state (nodes pass whether
+    // they are running and not paused).
     void schedule(Callback callback, Node* target, const std::string& key, float interval,
                   unsigned repeat, float delay, bool paused);
     void unschedule(const std::string& key, const Node* target);
@@ -49,10 +61,17 @@ public:
 private:
     struct Timer;
     struct Update;
+    Timer* findTimer(const std::string& key, const Node* target) const;
+    void setTargetPaused(const Node* target, bool paused);
+    void runTimers(float dt);
+    void purge();
+
     std::vector<Timer*> timers_;
     std::vector<Update*> updates_;
     std::vector<const Node*> pausedTargets_;
     unsigned long long nextOrder_ = 0;
+    unsigned long long tick_ = 0;
+    int updating_ = 0;
     bool paused_ = false;
 };
 
