@@ -1,6 +1,7 @@
 #include "hosts/headless/shot.h"
 
-bool takeShot(const std::string& /*file*/, std::string& error) {
-    error = "shot: pictures are not available in this build";
-    return false;
+#include "engine/render/software/frame_picture.h"
+
+bool takeShot(const std::string& file, std::string& error) {
+    return engine::saveFramePicture(file, error);
 }

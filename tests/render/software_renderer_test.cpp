@@ -216,7 +216,7 @@ TEST(SoftwareRendererTest, QuadsPartlyOutsideAreClippedToTheTarget) {
 
 TEST(SoftwareRendererTest, PictureWithoutPixelsShowsAPlaceholder) {
     SoftwareRenderer r(2, 2);
-    Texture2D broken(2, 2, {}, "missing.png");
+    Texture2D broken(0, 0, {}, "missing.png");
     broken.markPlaceholder();
     r.drawTexturedQuad(broken, Rect(0, 0, 2, 2), Size(2, 2), AffineTransform::identity(),
                        Color3B::white(), 255, BlendFunc::normal());
