@@ -31,3 +31,19 @@ float ScalePixels = 100.0f;
 bool isShare = false;
 bool isMainScreen = false;
 engine::ValueMap towerPositions;
+
+void resetGameGlobals() {
+    LanguageID = 0;
+    isIphone5 = false;
+    btn_scaleY = 1.0f;
+    I5_Height = 0;
+    whichLevel = 0;
+    clearChosenLook();
+    music = 1;
+    effects = 1;
+    isMultiLanguagePopupOpen = false;
+    ScalePixels = 100.0f;
+    isShare = false;
+    isMainScreen = false;
+    towerPositions.clear();
+}

@@ -46,3 +46,8 @@ extern bool isShare;
 extern bool isMainScreen;
 // The text dictionary "MultiLanguage.plist", loaded at launch and kept.
 extern engine::ValueMap towerPositions;
+
+// Puts every value above back to its value at process start. A device starts
+// a new process at every launch; hosts that launch several times in one
+// process (tests) call this in between.
+void resetGameGlobals();
