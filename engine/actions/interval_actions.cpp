@@ -16,7 +16,7 @@ namespace {
 // Linear blend that lands exactly on `to` at the end, so finished actions
 // leave exact values behind.
 float blend(float from, float to, float t) {
-    return t >= 1 ? to : from + (to - from) * t;
+    return t == 1 ? to : from + (to - from) * t;
 }
 
 Vec2 blend(Vec2 from, Vec2 to, float t) {
@@ -24,7 +24,7 @@ Vec2 blend(Vec2 from, Vec2 to, float t) {
 }
 
 uint8_t blendByte(uint8_t from, uint8_t to, float t) {
-    if (t >= 1) return to;
+    if (t == 1) return to;
     const float v = static_cast<float>(from) + (static_cast<float>(to) - from) * t;
     return static_cast<uint8_t>(std::clamp(v, 0.0f, 255.0f));
 }
@@ -164,7 +164,7 @@ void RotateTo::startWithTarget(Node* target) {
 }
 
 void RotateTo::update(float t) {
-    target_->setRotation(t >= 1 ? start_ + diff_ : start_ + diff_ * t);
+    target_->setRotation(t == 1 ? start_ + diff_ : start_ + diff_ * t);
 }
 
 RotateBy* RotateBy::create(float duration, float deltaDegrees) {
@@ -182,7 +182,7 @@ void RotateBy::startWithTarget(Node* target) {
 }
 
 void RotateBy::update(float t) {
-    target_->setRotation(t >= 1 ? start_ + delta_ : start_ + delta_ * t);
+    target_->setRotation(t == 1 ? start_ + delta_ : start_ + delta_ * t);
 }
 
 // --- FadeTo / FadeIn / FadeOut -----------------------------------------------
@@ -264,7 +264,7 @@ void JumpBy::startWithTarget(Node* target) {
 
 void JumpBy::update(float t) {
     const float frac = std::fmod(t * static_cast<float>(jumps_), 1.0f);
-    const float lift = t >= 1 ? 0 : height_ * 4 * frac * (1 - frac);
+    const float lift = t == 1 ? 0 : height_ * 4 * frac * (1 - frac);
     const Vec2 offset{delta_.x * t, lift + delta_.y * t};
     const Vec2 current = target_->getPosition();
     start_ += current - previous_;

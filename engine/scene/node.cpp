@@ -40,8 +40,13 @@ Node::~Node() {
         child->release();
     }
     // Timers hold plain pointers: a node destroyed without clean-up must not
-    // leave any behind.
-    if (hasTimers_) scheduler().unscheduleAllForTarget(this);
+    // leave any behind. (While the engine is torn down its scheduler may be
+    // gone already, and with it the timers.)
+    if (hasTimers_ && Director::hasInstance()) {
+        if (Scheduler* timers = Director::getInstance()->getScheduler()) {
+            timers->unscheduleAllForTarget(this);
+        }
+    }
 }
 
 // --- tree --------------------------------------------------------------------

@@ -1,0 +1,245 @@
+#include "engine/scheduler/scheduler.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/scene/node.h"
+#include "support/game_fixture.h"
+
+using engine::Node;
+using engine::Scheduler;
+
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+// A scheduler driven tick by tick, recording on which tick each key fired.
+class SchedulerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        a_ = new Node();
+        b_ = new Node();
+    }
+    void TearDown() override {
+        scheduler_.unscheduleAllForTarget(a_);
+        scheduler_.unscheduleAllForTarget(b_);
+        a_->release();
+        b_->release();
+    }
+
+    Scheduler::Callback record(const std::string& key) {
+        return [this, key](float) { fired_.push_back(key + "@" + std::to_string(tick_)); };
+    }
+    void once(Node* target, const std::string& key, float delay) {
+        scheduler_.schedule(record(key), target, key, 0, 0, delay, false);
+    }
+    void repeating(Node* target, const std::string& key, float interval, unsigned repeat,
+                   float delay = 0) {
+        scheduler_.schedule(record(key), target, key, interval, repeat, delay, false);
+    }
+    void ticks(int n) {
+        for (int i = 0; i < n; ++i) {
+            ++tick_;
+            scheduler_.update(kFrame);
+        }
+    }
+
+    Scheduler scheduler_;
+    Node* a_ = nullptr;
+    Node* b_ = nullptr;
+    int tick_ = 0;
+    std::vector<std::string> fired_;
+};
+
+TEST_F(SchedulerTest, OneShotFiresOnTheTickItFallsDue) {
+    struct Case {
+        float delay;
+        int firingTick;
+    } cases[] = {
+        {0.0f, 1},                                        // delay 0: the next tick
+        {kFrame, 1},  {0.1f, 6}, {0.5f, 30}, {1.0f, 60},  // not 59 or 61 for float frame steps
+        {2.67f, 161},
+    };
+    for (const Case& c : cases) {
+        fired_.clear();
+        tick_ = 0;
+        once(a_, "t", c.delay);
+        ticks(c.firingTick - 1);
+        EXPECT_TRUE(fired_.empty()) << "delay " << c.delay;
+        ticks(1);
+        EXPECT_EQ(fired_, std::vector<std::string>{"t@" + std::to_string(c.firingTick)})
+            << "delay " << c.delay;
+        ticks(200);
+        EXPECT_EQ(fired_.size(), 1u) << "a one-shot fires once";
+    }
+}
+
+TEST_F(SchedulerTest, RescheduledPendingOneShotKeepsItsFirstExpiry) {
+    struct Case {
+        float firstDelay;
+        int rescheduleAtTick;
+        float secondDelay;
+        int firingTick;
+    } cases[] = {
+        {0.5f, 10, 0.1f, 30},  // a shorter second delay does not bring it forward
+        {0.5f, 10, 2.0f, 30},  // a longer one does not push it back
+        {0.1f, 3, 0.1f, 6},
+        {0.0f, 0, 1.0f, 1},  // rescheduled before any tick
+    };
+    for (const Case& c : cases) {
+        fired_.clear();
+        tick_ = 0;
+        once(a_, "t", c.firstDelay);
+        ticks(c.rescheduleAtTick);
+        once(a_, "t", c.secondDelay);
+        ticks(200);
+        EXPECT_EQ(fired_, std::vector<std::string>{"t@" + std::to_string(c.firingTick)})
+            << c.firstDelay << " then " << c.secondDelay << " at tick " << c.rescheduleAtTick;
+    }
+}
+
+TEST_F(SchedulerTest, OneShotScheduledAgainAfterFiringStartsAnew) {
+    once(a_, "t", 0.1f);
+    ticks(10);
+    once(a_, "t", 0.1f);
+    ticks(10);
+    EXPECT_EQ(fired_, (std::vector<std::string>{"t@6", "t@16"}));
+}
+
+TEST_F(SchedulerTest, RepeatingCallbackKeepsItsPhaseWhenScheduledAgain) {
+    struct Case {
+        float newInterval;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {0.5f, {"r@30", "r@60", "r@90", "r@120"}},  // same interval: no shift
+        {1.0f, {"r@60", "r@120"}},                  // the new interval counts from the old phase
+        // Already overdue for the shorter interval: runs at the next tick.
+        {0.25f, {"r@21", "r@30", "r@45", "r@60", "r@75", "r@90", "r@105", "r@120"}},
+    };
+    for (const Case& c : cases) {
+        fired_.clear();
+        tick_ = 0;
+        repeating(a_, "r", 0.5f, Scheduler::kRepeatForever);
+        ticks(20);
+        repeating(a_, "r", c.newInterval, Scheduler::kRepeatForever);
+        ticks(100);
+        EXPECT_EQ(fired_, c.expected) << "new interval " << c.newInterval;
+        scheduler_.unschedule("r", a_);
+        ticks(1);
+    }
+}
+
+TEST_F(SchedulerTest, UnscheduledRepeatingCallbackStartsAnew) {
+    repeating(a_, "r", 0.5f, Scheduler::kRepeatForever);
+    ticks(20);
+    scheduler_.unschedule("r", a_);
+    EXPECT_FALSE(scheduler_.isScheduled("r", a_));
+    repeating(a_, "r", 0.5f, Scheduler::kRepeatForever);
+    ticks(60);
+    EXPECT_EQ(fired_, (std::vector<std::string>{"r@50", "r@80"}));
+}
+
+TEST_F(SchedulerTest, RepeatCountAndDelay) {
+    // Two repeats after the first run: three runs; the first after the delay.
+    repeating(a_, "r", 1.0f, 2, 2.0f);
+    ticks(400);
+    EXPECT_EQ(fired_, (std::vector<std::string>{"r@120", "r@180", "r@240"}));
+    EXPECT_FALSE(scheduler_.isScheduled("r", a_));
+}
+
+TEST_F(SchedulerTest, EqualExpiriesFireInSchedulingOrderEarlierExpiriesFirst) {
+    once(b_, "b1", 0.49f);
+    once(a_, "a1", 0.49f);
+    once(b_, "b2", 0.49f);
+    ticks(29);
+    // Both due within the next tick: the one due earlier fires first even
+    // though it was scheduled later.
+    once(a_, "late", 0.0125f);
+    once(b_, "early", 0.005f);
+    ticks(1);
+    EXPECT_EQ(fired_, (std::vector<std::string>{"early@30", "b1@30", "a1@30", "b2@30", "late@30"}));
+}
+
+TEST_F(SchedulerTest, CallbacksMayChangeTheSchedulerWhileItRuns) {
+    scheduler_.schedule(
+        [this](float) {
+            fired_.push_back("first");
+            scheduler_.unschedule("victim", b_);
+            once(b_, "newcomer", 0);
+            // A one-shot is unscheduled before it runs, so it may come back.
+            once(a_, "first", 0.1f);
+        },
+        a_, "first", 0, 0, 0.1f, false);
+    once(b_, "victim", 0.1f);
+    ticks(6);
+    EXPECT_EQ(fired_, std::vector<std::string>{"first"});
+    ticks(1);
+    EXPECT_EQ(fired_, (std::vector<std::string>{"first", "newcomer@7"}));
+    EXPECT_TRUE(scheduler_.isScheduled("first", a_));
+    scheduler_.unschedule("first", a_);
+}
+
+class CountingNode : public Node {
+public:
+    void update(float) override { log->push_back("update"); }
+    std::vector<std::string>* log = nullptr;
+};
+
+TEST_F(SchedulerTest, PerFrameUpdatesRunBeforeTimers) {
+    auto* node = new CountingNode();
+    node->log = &fired_;
+    once(a_, "t", 0);
+    scheduler_.scheduleUpdate(node, false);
+    ticks(1);
+    EXPECT_EQ(fired_, (std::vector<std::string>{"update", "t@1"}));
+    scheduler_.unscheduleAllForTarget(node);
+    node->release();
+}
+
+TEST_F(SchedulerTest, PausedTargetsDoNotCountTime) {
+    once(a_, "t", 0.5f);
+    ticks(10);
+    scheduler_.pauseTarget(a_);
+    ticks(100);
+    EXPECT_TRUE(fired_.empty());
+    scheduler_.resumeTarget(a_);
+    ticks(20);
+    EXPECT_EQ(fired_, std::vector<std::string>{"t@130"});
+}
+
+// Through nodes and the director: timers of a node outside the running scene
+// wait until it enters.
+class NodeTimersTest : public GameFixture {};
+
+TEST_F(NodeTimersTest, TimersOfANodeStartCountingWhenItEnters) {
+    startEngine();  // before making nodes: starting drains the autorelease pool
+    runScene(engine::Scene::create());
+    engine::RefPtr<Node> node(Node::create());  // outlives the frames' pool drains
+    int fired = 0;
+    node->scheduleOnce([&fired](float) { ++fired; }, 0.5f, "later");
+    step(60);
+    EXPECT_EQ(fired, 0);
+    runningScene()->addChild(node.get());
+    step(29);
+    EXPECT_EQ(fired, 0);
+    step(1);
+    EXPECT_EQ(fired, 1);
+}
+
+TEST_F(NodeTimersTest, NodeRemovedWithCleanupLosesItsTimers) {
+    startEngine();  // before making nodes: starting drains the autorelease pool
+    runScene(engine::Scene::create());
+    Node* node = Node::create();
+    runningScene()->addChild(node);
+    int fired = 0;
+    node->schedule([&fired](float) { ++fired; }, 0.1f, "tick");
+    step(6);
+    EXPECT_EQ(fired, 1);
+    node->removeFromParent();
+    step(60);
+    EXPECT_EQ(fired, 1);
+}
+
+}  // namespace

@@ -1,0 +1,127 @@
+#include "engine/render/texture.h"
+
+#include <gtest/gtest.h>
+#include <png.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/render/texture_cache.h"
+#include "engine/scene/sprite.h"
+#include "engine/storage/file_utils.h"
+#include "support/game_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+// A folder holding one 2 x 2 PNG: opaque red, half-transparent white,
+// transparent green, opaque blue (rows top to bottom).
+class TextureCacheTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ =
+            std::filesystem::temp_directory_path() /
+            ("texture_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir_);
+        const uint8_t rgba[] = {255, 0, 0, 255, 255, 255, 255, 128, 0, 255, 0, 0, 0, 0, 255, 255};
+        png_image image{};
+        image.version = PNG_IMAGE_VERSION;
+        image.width = 2;
+        image.height = 2;
+        image.format = PNG_FORMAT_RGBA;
+        ASSERT_NE(png_image_write_to_file(&image, (dir_ / "tiny.png").c_str(), 0, rgba, 0, nullptr),
+                  0);
+        files_ = std::make_unique<FileUtils>(std::vector<std::string>{dir_.string() + "/"},
+                                             dir_.string() + "/");
+    }
+    void TearDown() override {
+        files_.reset();
+        std::filesystem::remove_all(dir_);
+    }
+
+    std::filesystem::path dir_;
+    std::unique_ptr<FileUtils> files_;
+};
+
+TEST_F(TextureCacheTest, DecodesToPremultipliedRgbaWithRowZeroAtTheTop) {
+    TextureCache cache(*files_);
+    Texture2D* t = cache.addImage("tiny.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_FALSE(t->isPlaceholder());
+    EXPECT_EQ(t->getPixelsWide(), 2);
+    EXPECT_EQ(t->getPixelsHigh(), 2);
+    const std::vector<uint8_t> expected = {255, 0, 0, 255, 128, 128, 128, 128,
+                                           0,   0, 0, 0,   0,   0,   255, 255};
+    EXPECT_EQ(t->pixels(), expected);
+    EXPECT_EQ(cache.addImage("tiny.png"), t) << "cached";
+}
+
+TEST_F(TextureCacheTest, MissingOrBrokenPictureGivesAPlaceholder) {
+    std::FILE* broken = std::fopen((dir_ / "broken.png").c_str(), "wb");
+    std::fputs("not a picture", broken);
+    std::fclose(broken);
+    TextureCache cache(*files_);
+    for (const char* name : {"nowhere.png", "broken.png"}) {
+        Texture2D* t = cache.addImage(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_TRUE(t->isPlaceholder()) << name;
+        EXPECT_EQ(t->getContentSize(), Size(64, 64)) << name;
+        EXPECT_EQ(t->getName(), name);
+        // Magenta in the corner.
+        EXPECT_EQ(t->pixels()[0], 255);
+        EXPECT_EQ(t->pixels()[1], 0);
+        EXPECT_EQ(t->pixels()[2], 255);
+    }
+}
+
+TEST_F(TextureCacheTest, RemoveAllTexturesSparesTexturesStillInUse) {
+    TextureCache cache(*files_);
+    Texture2D* t = cache.addImage("tiny.png");
+    t->retain();  // as a sprite would
+    cache.removeAllTextures();
+    EXPECT_EQ(cache.getTextureForKey("tiny.png"), nullptr);
+    EXPECT_EQ(t->getPixelsWide(), 2);
+    EXPECT_EQ(t->referenceCount(), 1);
+    Texture2D* again = cache.addImage("tiny.png");
+    EXPECT_NE(again, nullptr);
+    t->release();
+}
+
+TEST_F(TextureCacheTest, RemoveUnusedTexturesKeepsThoseHeldElsewhere) {
+    TextureCache cache(*files_);
+    Texture2D* used = cache.addImage("tiny.png");
+    used->retain();
+    cache.addImage("nowhere.png");
+    cache.removeUnusedTextures();
+    EXPECT_EQ(cache.getTextureForKey("tiny.png"), used);
+    EXPECT_EQ(cache.getTextureForKey("nowhere.png"), nullptr);
+    used->release();
+}
+
+TEST(TextureTest, PixelDataOfTheWrongSizeIsFittedToTheTexture) {
+    Texture2D t(4, 4, std::vector<uint8_t>(10, 7), "odd");
+    EXPECT_EQ(t.pixels().size(), 64u);
+}
+
+class MissingPictureTest : public GameFixture {};
+
+TEST_F(MissingPictureTest, MissingPictureIsLoggedOnceAndTheSpriteStillWorks) {
+    startEngine();
+    const size_t since = mark();
+    RefPtr<Sprite> a(Sprite::create("no_such_picture.png"));
+    RefPtr<Sprite> b(Sprite::create("no_such_picture.png"));
+    ASSERT_TRUE(a && b);
+    EXPECT_TRUE(a->getTexture()->isPlaceholder());
+    EXPECT_EQ(a->getContentSize(), Size(64, 64));
+    int mentions = 0;
+    for (const std::string& line : linesSince(since)) {
+        if (line.find("no_such_picture.png") != std::string::npos) ++mentions;
+    }
+    EXPECT_EQ(mentions, 1);
+}
+
+}  // namespace
