@@ -1,0 +1,52 @@
+#include "frame_test_support.h"
+
+#include "engine/java/java_bridge.h"
+#include "frame/MainScreen.h"
+
+std::vector<std::string> FrameTest::javaCallsSince(size_t from) {
+    std::vector<std::string> shown;
+    const auto& calls = javaCalls();
+    for (size_t i = from; i < calls.size(); ++i) {
+        std::string text = engine::simpleClassName(calls[i].classPath) + "." + calls[i].name;
+        if (calls[i].hasArgument) text += " " + calls[i].argument;
+        shown.push_back(text);
+    }
+    return shown;
+}
+
+int FrameTest::countJavaCalls(const std::string& classDotMethod, size_t from) {
+    int count = 0;
+    const auto& calls = javaCalls();
+    for (size_t i = from; i < calls.size(); ++i) {
+        if (engine::simpleClassName(calls[i].classPath) + "." + calls[i].name == classDotMethod) {
+            ++count;
+        }
+    }
+    return count;
+}
+
+int FrameTest::countEffects(const std::string& file, size_t fromEffect) {
+    int count = 0;
+    const auto& played = playedEffects();
+    for (size_t i = fromEffect; i < played.size(); ++i) count += played[i].file == file ? 1 : 0;
+    return count;
+}
+
+void FrameTest::bootToSplash() {
+    ASSERT_TRUE(boot());
+    step();
+}
+
+void FrameTest::bootToTitle() {
+    bootToSplash();
+    tap(kSplashPlayX, kSplashPlayY);
+    step(2);
+    ASSERT_NE(layerAs<MainScreen>(), nullptr);
+}
+
+void FrameTest::bootToLevel() {
+    bootToTitle();
+    advance(4.0);
+    tap(kTitlePlayX, kTitlePlayY);
+    advance(2.1);
+}

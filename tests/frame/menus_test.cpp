@@ -1,0 +1,395 @@
+// The title scene, its gear menu and share, the language overlay, the level
+// scene's doors and the activities' entry.
+#include <filesystem>
+
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/scene/menu.h"
+#include "frame/GameGlobals.h"
+#include "frame/LanguageSelection.h"
+#include "frame/LevelScreen.h"
+#include "frame/MainScreen.h"
+#include "frame/MultiLanguageText.h"
+#include "frame/SettingPanel.h"
+#include "frame_test_support.h"
+#include "spa/Spa_View.h"
+#include "styling/DressupView.h"
+#include "styling/MakeupView.h"
+
+namespace {
+bool inputOn() {
+    return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+}
+int sceneStarts(GameSession& session, const std::string& name) {
+    int count = 0;
+    for (const std::string& line : session.logLinesWithoutTime()) count += line == "scene " + name;
+    return count;
+}
+}  // namespace
+
+// --- title scene -------------------------------------------------------------------
+
+TEST_F(FrameTest, TheTitleIgnoresPlayUntilTheSpokenTitleHasEnded) {
+    bootToTitle();
+    EXPECT_TRUE(isMainScreen);
+    advance(3.6);
+    tap(kTitlePlayX, kTitlePlayY);
+    advance(1.2);
+    EXPECT_EQ(sceneStarts(*this, "LevelScreen"), 0);
+    advance(0.3);
+    tap(kTitlePlayX, kTitlePlayY);
+    EXPECT_FALSE(isMainScreen);
+    EXPECT_FALSE(inputOn());
+    advance(0.9);
+    EXPECT_EQ(countJavaCalls("AnalyticsTracker.sendScreen"), 1);
+    advance(0.2);
+    EXPECT_TRUE(logged("transition TransitionRoundFade 1.0"));
+    advance(1.0);
+    EXPECT_NE(layerAs<LevelScreen>(), nullptr);
+    EXPECT_TRUE(inputOn());
+}
+
+TEST_F(FrameTest, TheTitleStartsItsMusicAndPromotionOneSecondIn) {
+    bootToTitle();
+    const size_t since = javaCalls().size();
+    advance(0.95);
+    EXPECT_EQ(audio().currentMusic(), "");
+    advance(0.1);
+    EXPECT_EQ(audio().currentMusic(), "main screen.mp3");
+    EXPECT_EQ(countEffects("VARENTHI.mp3"), 1);
+    std::vector<std::string> expected = {"AppActivity.showMore", "AppActivity.mainScreenTrue"};
+    EXPECT_EQ(javaCallsSince(since), expected);
+}
+
+TEST_F(FrameTest, TheTitleClearsTheChosenLook) {
+    SetHair = 3;
+    setDress = 11;
+    setShoes = 2;
+    bootToTitle();
+    EXPECT_EQ(SetHair + setDress + setShoes, 0);
+}
+
+TEST_F(FrameTest, ATitleTapSpeaksAgainAndIsBusyFor279Seconds) {
+    bootToTitle();
+    advance(4.0);
+    MainScreen* title = layerAs<MainScreen>();
+    const engine::Vec2 at = title->titleSprite->getPosition();
+    tap(at.x, at.y);
+    EXPECT_TRUE(title->isTitleBusy);
+    EXPECT_EQ(countEffects("VARENTHI.mp3"), 2);
+    advance(2.7);
+    EXPECT_TRUE(title->isTitleBusy);
+    advance(0.15);
+    EXPECT_FALSE(title->isTitleBusy);
+    advance(2.0);
+    EXPECT_NEAR(title->titleSprite->getScaleX(), 0.8f, 1e-4);
+    EXPECT_NEAR(title->titleSprite->getScaleY(), 0.8f, 1e-4);
+}
+
+TEST_F(FrameTest, TheTitleBackKeyLocksInputForASecondAndCallsJava) {
+    bootToTitle();
+    keyBack();
+    EXPECT_EQ(countJavaCalls("AppActivity.getInstance"), 0);
+    advance(1.1);
+    keyBack();
+    EXPECT_EQ(countJavaCalls("AppActivity.getInstance"), 1);
+    EXPECT_FALSE(inputOn());
+    keyBack();
+    EXPECT_EQ(countJavaCalls("AppActivity.getInstance"), 1);
+    advance(1.05);
+    EXPECT_TRUE(inputOn());
+}
+
+TEST_F(FrameTest, TheLanguageButtonIsUsedFor11Seconds) {
+    bootToTitle();
+    MainScreen* title = layerAs<MainScreen>();
+    tap(kTitleLanguageX, kTitleLanguageY);
+    EXPECT_TRUE(isMultiLanguagePopupOpen);
+    EXPECT_EQ(title->languageButton->getOpacity(), 254);
+    EXPECT_NE(firstOf<LanguageSelection>(), nullptr);
+    advance(1.2);
+    EXPECT_EQ(title->languageButton->getOpacity(), 255);
+}
+
+// --- gear menu ---------------------------------------------------------------------
+
+class GearTest : public FrameTest {
+protected:
+    void SetUp() override {
+        FrameTest::SetUp();
+        bootToTitle();
+        advance(1.1);
+        panel = layerAs<MainScreen>()->Main_setting;
+    }
+    // Taps gear menu item k where it is now.
+    void tapItem(int k) {
+        const engine::Vec2 at = panel->settingItems[k]->getPosition();
+        tap(at.x, at.y);
+    }
+    int clicks() { return countEffects("Other button.mp3", effectsAtStart); }
+    void openPanel() {
+        tapItem(0);
+        advance(2.0);
+    }
+
+    SettingPanel* panel = nullptr;
+    size_t effectsAtStart = 0;
+};
+
+TEST_F(GearTest, OpeningEnablesTheButtonsAfterOneSecondAndTheGearAfterTheLastSlide) {
+    effectsAtStart = playedEffects().size();
+    tapItem(0);
+    EXPECT_EQ(panel->isPanelOpen, 1);
+    EXPECT_EQ(clicks(), 1);
+    advance(0.9);
+    EXPECT_FALSE(panel->settingItems[1]->isEnabled());
+    advance(0.15);
+    for (int k = 1; k <= 4; ++k) EXPECT_TRUE(panel->settingItems[k]->isEnabled()) << k;
+    tapItem(0);  // still sliding: ignored
+    EXPECT_EQ(panel->isPanelOpen, 1);
+    EXPECT_EQ(clicks(), 1);
+    advance(0.8);
+    // A column below the gear, each 1.1 of its own height lower.
+    const float h = panel->settingItems[1]->getBoundingBox().size.height;
+    for (int k = 1; k <= 4; ++k) {
+        EXPECT_NEAR(panel->settingItems[k]->getPositionY(), kGearY - 1.1f * h * k, 0.5f) << k;
+        EXPECT_FLOAT_EQ(panel->settingItems[k]->getPositionX(), kGearX);
+    }
+    tapItem(0);
+    EXPECT_EQ(panel->isPanelOpen, 0);
+    EXPECT_FALSE(panel->settingItems[1]->isEnabled());
+    advance(1.05);
+    EXPECT_NEAR(panel->settingItems[4]->getPositionY(), kGearY, 0.5f);
+}
+
+TEST_F(GearTest, MusicAndSoundSwitchesActThroughTheVolumes) {
+    openPanel();
+    const size_t effectsBefore = playedEffects().size();
+    tapItem(1);
+    EXPECT_EQ(music, 0);
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 0.0f);
+    advance(0.3);
+    tapItem(2);
+    EXPECT_EQ(effects, 0);
+    EXPECT_FLOAT_EQ(audio().getEffectsVolume(), 0.0f);
+    EXPECT_EQ(countEffects("Other button.mp3", effectsBefore), 1)
+        << "switching sound off is silent";
+    advance(0.3);
+    tapItem(2);
+    EXPECT_EQ(effects, 1);
+    EXPECT_FLOAT_EQ(audio().getEffectsVolume(), 1.0f);
+    advance(0.3);
+    tapItem(1);
+    EXPECT_EQ(music, 1);
+    EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 1.0f);
+    EXPECT_EQ(countEffects("Other button.mp3", effectsBefore), 3);
+}
+
+TEST_F(GearTest, AShareSavesTheScreenshotAndHoldsFurtherSharesForFourSeconds) {
+    openPanel();
+    tapItem(3);
+    EXPECT_TRUE(isShare);
+    EXPECT_EQ(countJavaCalls("AndroidJNI.SaveImageAndroidJNI"), 1);
+    EXPECT_EQ(javaCallsSince(javaCalls().size() - 1)[0],
+              "AndroidJNI.SaveImageAndroidJNI Image_Save.png");
+    EXPECT_TRUE(std::filesystem::exists(dataDir() + "/Image_Save.png"));
+    EXPECT_TRUE(panel->isVisible());
+    advance(3.0);
+    tapItem(3);
+    EXPECT_EQ(countJavaCalls("AndroidJNI.SaveImageAndroidJNI"), 1);
+    keyBack();
+    EXPECT_EQ(countJavaCalls("AppActivity.getInstance"), 0) << "keys wait while sharing";
+    advance(1.1);
+    EXPECT_FALSE(isShare);
+    tapItem(3);
+    EXPECT_EQ(countJavaCalls("AndroidJNI.SaveImageAndroidJNI"), 2);
+}
+
+TEST_F(GearTest, AScreenshotThatCannotBeSavedIsNotShared) {
+    std::filesystem::create_directories(dataDir() + "/Image_Save.png/blocked");
+    openPanel();
+    tapItem(3);
+    EXPECT_EQ(countJavaCalls("AndroidJNI.SaveImageAndroidJNI"), 0);
+    EXPECT_TRUE(logged("log engine: screenshot \"Image_Save.png\" could not be saved; not shared"));
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_TRUE(isShare);
+}
+
+TEST_F(GearTest, NoItemAnswersWhileTheLanguageOverlayIsOpen) {
+    isMultiLanguagePopupOpen = true;
+    panel->ActionOnSettingPanel(panel->settingItems[0]);
+    EXPECT_EQ(panel->isPanelOpen, 0);
+    EXPECT_EQ(panel->tappedTag, SettingPanel::kGearTag);
+}
+
+// --- language overlay --------------------------------------------------------------
+
+namespace {
+// Where language button `tag` lies on the screen (the overlay adds 44 points).
+engine::Vec2 languageButtonAt(int tag) {
+    const auto& b = LanguageSelection::languageForButton[tag];
+    return {b.x, b.y + 44};
+}
+}  // namespace
+
+TEST_F(FrameTest, ClosingTheOverlayOverTheTitleBringsBackButtonAndPopup) {
+    bootToTitle();
+    advance(1.1);
+    tap(kTitleLanguageX, kTitleLanguageY);
+    EXPECT_EQ(I5_Height, 44);
+    const size_t since = javaCalls().size();
+    tap(675, 850 + 44);
+    std::vector<std::string> expected = {"AppActivity.showMore", "AppActivity.mainScreenTrue"};
+    EXPECT_EQ(javaCallsSince(since), expected);
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+    step();
+    EXPECT_EQ(firstOf<LanguageSelection>(), nullptr);
+}
+
+TEST_F(FrameTest, ChoosingALanguageStoresItAndRebuildsTheTitleInIt) {
+    bootToTitle();
+    advance(1.1);
+    tap(kTitleLanguageX, kTitleLanguageY);
+    const engine::Vec2 german = languageButtonAt(2);
+    tap(german.x, german.y);
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+    EXPECT_EQ(LanguageID, 10);
+    EXPECT_TRUE(defaults().getBoolForKey("IsLocalAppLanguage"));
+    EXPECT_EQ(defaults().getIntegerForKey("MyMultiLanguageID"), 10);
+    EXPECT_EQ(javaCallsSince(javaCalls().size() - 1)[0], "AppActivity.call_multilang 10");
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 1);
+    advance(0.15);
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
+    EXPECT_NE(spriteShowing("MS_Title10.png"), nullptr);
+
+    ASSERT_TRUE(relaunch());
+    EXPECT_EQ(LanguageID, 10);
+}
+
+TEST_F(FrameTest, AKeyClosesTheOverlayOverTheLevelScene) {
+    bootToLevel();
+    ASSERT_NE(layerAs<LevelScreen>(), nullptr);
+    tap(168, 961);
+    EXPECT_TRUE(isMultiLanguagePopupOpen);
+    const size_t since = javaCalls().size();
+    key(4);
+    std::vector<std::string> expected = {"AppActivity.showMore"};
+    EXPECT_EQ(javaCallsSince(since), expected);
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+    step();
+    EXPECT_EQ(firstOf<LanguageSelection>(), nullptr);
+    keyBack();
+    advance(1.1);
+    EXPECT_NE(layerAs<MainScreen>(), nullptr);
+}
+
+TEST_F(FrameTest, TextLookupAnswersInTheCurrentLanguageAndNeverFails) {
+    bootToSplash();
+    engine::ValueVector texts;
+    for (int id = 0; id < 55; ++id) texts.emplace_back("text " + std::to_string(id));
+    towerPositions["Hello"] = engine::Value(texts);
+    towerPositions["Short"] = engine::Value(engine::ValueVector{engine::Value("only")});
+    EXPECT_STREQ(QelMultiLanguageString("Hello"), "text 13");
+    defaults().setBoolForKey("IsLocalAppLanguage", true);
+    defaults().setIntegerForKey("MyMultiLanguageID", 41);
+    const char* russian = QelMultiLanguageString("Hello");
+    EXPECT_STREQ(russian, "text 41");
+    EXPECT_EQ(LanguageID, 41);
+    EXPECT_STREQ(QelMultiLanguageString("Short"), "");
+    EXPECT_STREQ(QelMultiLanguageString("Missing"), "");
+    defaults().setIntegerForKey("MyMultiLanguageID", 99);
+    EXPECT_STREQ(QelMultiLanguageString("Hello"), "text 13");
+    EXPECT_STREQ(russian, "text 41") << "handed-out texts stay valid";
+}
+
+// --- level scene -------------------------------------------------------------------
+
+TEST_F(FrameTest, TheLevelSceneStopsEffectsClearsShareAndAsksForTheAdAfterASecond) {
+    bootToTitle();
+    advance(4.0);
+    tap(kTitlePlayX, kTitlePlayY);
+    isShare = true;
+    advance(1.0);
+    const size_t since = javaCalls().size();
+    advance(0.1);
+    EXPECT_FALSE(isShare);
+    EXPECT_EQ(audio().currentMusic(), "level  screen.mp3");
+    advance(1.0);
+    std::vector<std::string> calls = javaCallsSince(since);
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2], "AppActivity.showMore");
+    EXPECT_EQ(calls.back(), "EngineActivity.showInterstitialAd");
+}
+
+TEST_F(FrameTest, EachDoorOpensItsActivityAndTheBackKeyReturns) {
+    const struct {
+        int door;
+        float x, y;
+        const char* scene;
+    } cases[] = {{1, 302, 732, "HairSalon"},
+                 {2, 486, 739, "Spa_View"},
+                 {3, 302, 510, "MakeupView"},
+                 {4, 490, 510, "DressupView"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scene);
+        resetGameGlobals();
+        GameSession session;
+        ASSERT_TRUE(session.boot());
+        session.step();
+        session.tap(kSplashPlayX, kSplashPlayY);
+        session.advance(4.1);
+        session.tap(kTitlePlayX, kTitlePlayY);
+        session.advance(2.1);
+        ASSERT_NE(session.layerAs<LevelScreen>(), nullptr);
+        const size_t effectsBefore = session.playedEffects().size();
+        session.tap(c.x, c.y);
+        EXPECT_EQ(whichLevel, c.door);
+        EXPECT_FALSE(inputOn());
+        session.advance(0.12);
+        EXPECT_EQ(session.playedEffects().size(), effectsBefore + 1);
+        EXPECT_EQ(session.playedEffects().back().file, "particle 1.mp3");
+        session.advance(0.4);
+        EXPECT_TRUE(session.logged("transition TransitionRoundFade 1.0"));
+        session.advance(1.1);
+        EXPECT_EQ(sceneStarts(session, c.scene), 1);
+        EXPECT_TRUE(inputOn());
+        session.advance(1.0);
+        session.keyBack();
+        session.advance(2.2);
+        EXPECT_EQ(sceneStarts(session, "LevelScreen"), 2);
+        session.shutdown();
+    }
+}
+
+TEST_F(FrameTest, TheHomeButtonReturnsToTheTitleAfterItsPulse) {
+    bootToLevel();
+    tap(54, 962);
+    EXPECT_FALSE(inputOn());
+    advance(0.35);
+    EXPECT_FALSE(logged("scene MainScreen", mark() - 1) && sceneStarts(*this, "MainScreen") > 1);
+    advance(0.1);
+    EXPECT_EQ(countJavaCalls("AnalyticsTracker.sendScreen"), 3);
+    advance(1.05);
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
+}
+
+// --- activities' entry -------------------------------------------------------------
+
+TEST_F(FrameTest, TheSpaSetsTheTallScreenShiftAndTheMakeupItsLevel) {
+    bootToSplash();
+    EXPECT_EQ(I5_Height, 0);
+    SetLips = 4;
+    engine::Director::getInstance()->replaceScene(Spa_View::createScene());
+    EXPECT_EQ(I5_Height, 44);
+    EXPECT_EQ(SetLips, 0);
+    whichLevel = 2;
+    engine::Director::getInstance()->replaceScene(MakeupView::createScene());
+    EXPECT_EQ(whichLevel, 3);
+    engine::Director::getInstance()->replaceScene(DressupView::createScene());
+    std::vector<std::string> screens;
+    for (const auto& call : javaCalls()) {
+        if (call.name == "sendScreen") screens.push_back(call.argument);
+    }
+    std::vector<std::string> expected = {"ZOLT_Spa_View", "ZOLT_MakeupView", "ZOLT_DressupView"};
+    EXPECT_EQ(screens, expected);
+}
