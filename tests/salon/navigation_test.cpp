@@ -1,0 +1,91 @@
+// Leaving the salon: the menu and next buttons, and the back key.
+
+#include "engine/scene/transition.h"
+#include "frame/LevelScreen.h"
+#include "salon_scene_fixture.h"
+#include "spa/Spa_View.h"
+
+namespace {
+
+constexpr float kMenuX = 70, kNextX = 700.45f, kButtonY = 950;
+
+class NavigationTest : public SalonSceneTest {
+protected:
+    engine::TransitionScene* transition() {
+        engine::Scene* running = runningScene();
+        return running && running->isTransition() ? static_cast<engine::TransitionScene*>(running)
+                                                  : nullptr;
+    }
+    template <class T>
+    bool transitionBrings(float seconds) {
+        engine::TransitionScene* t = transition();
+        if (t == nullptr || t->getDuration() != seconds) return false;
+        for (engine::Node* child : t->getInScene()->getChildren()) {
+            if (dynamic_cast<T*>(child)) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(NavigationTest, TheMenuButtonReturnsToTheLevelScreenThroughALongFade) {
+    openSalon();
+    tap(kMenuX, kButtonY);
+    EXPECT_EQ(salon->menuButton->getOpacity(), 254);
+    EXPECT_EQ(salon->nextButton->getOpacity(), 254);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+    advance(0.4);
+    EXPECT_EQ(transition(), nullptr);
+    const size_t since = mark();
+    advance(0.2);
+    EXPECT_TRUE(logged("effects stop-all", since));
+    EXPECT_TRUE(transitionBrings<LevelScreen>(1.5f));
+}
+
+TEST_F(NavigationTest, TheNextButtonLeadsToTheSpa) {
+    openSalon();
+    tap(kNextX, kButtonY);
+    EXPECT_EQ(salon->nextButton->getOpacity(), 255);
+    advance(0.6);
+    EXPECT_EQ(salon->nextButton->getOpacity(), 253);
+    EXPECT_TRUE(transitionBrings<Spa_View>(1.0f));
+}
+
+TEST_F(NavigationTest, AMenuTapSoonAfterANextTapTurnsBackToTheLevelScreen) {
+    openSalon();
+    tap(kNextX, kButtonY);
+    advance(0.2);
+    tap(kMenuX, kButtonY);
+    advance(0.2);
+    EXPECT_EQ(transition(), nullptr);  // the pending change keeps its first time
+    advance(0.2);
+    EXPECT_TRUE(transitionBrings<LevelScreen>(1.5f));
+}
+
+TEST_F(NavigationTest, TheBackKeyWorksFromOneSecondOnAndOnlyThatKey) {
+    openSalon();
+    advance(0.5);
+    keyBack();
+    advance(0.1);
+    EXPECT_EQ(transition(), nullptr);
+    advance(0.5);
+    key(7);
+    advance(0.1);
+    EXPECT_EQ(transition(), nullptr);
+    keyBack();
+    advance(0.1);
+    EXPECT_TRUE(transitionBrings<LevelScreen>(1.0f));
+}
+
+TEST_F(NavigationTest, TheBackKeyCancelsAPendingNextTap) {
+    openSalon();
+    advance(1.1);
+    tap(kNextX, kButtonY);
+    advance(0.1);
+    keyBack();
+    advance(0.1);
+    EXPECT_TRUE(transitionBrings<LevelScreen>(1.0f));
+    advance(0.5);
+    EXPECT_EQ(salon->nextButton->getOpacity(), 255);  // replaceScene never ran
+}
+
+}  // namespace
