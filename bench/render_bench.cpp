@@ -1,0 +1,108 @@
+// Frame and update benchmarks. Renders the busiest frame of each scene of a
+// headless tour with the software renderer and with pixman, side by side,
+// then times one update frame of a 600-strand drag. Prints, last, one line
+// per scene: "SCENE ours_ms=X pixman_ms=Y speedup=Z" (medians).
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/scene_tour.h"
+#include "bench/strand_drag.h"
+#include "engine/director/application.h"
+#include "engine/director/director.h"
+#include "engine/render/pixman/pixman_compositor.h"
+#include "engine/render/software/software_renderer.h"
+
+namespace {
+
+constexpr int kWidth = 768, kHeight = 1024;
+constexpr engine::Color4B kBlack{0, 0, 0, 255};
+
+// Keeps the median of every benchmark while printing as usual.
+class MedianReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Aggregate && run.aggregate_name == "median")
+                medians[run.run_name.function_name] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) *
+                    1000.0;
+        }
+        ConsoleReporter::ReportRuns(runs);
+    }
+    std::map<std::string, double> medians;  // milliseconds
+};
+
+void registerFrame(const SceneFrame& scene) {
+    const DrawList* list = &scene.frame;
+    benchmark::RegisterBenchmark(("render/" + scene.scene + "/ours").c_str(),
+                                 [list](benchmark::State& state) {
+                                     engine::SoftwareRenderer target(kWidth, kHeight);
+                                     for (auto _ : state) {
+                                         target.clear(kBlack);
+                                         list->replay(target);
+                                         benchmark::DoNotOptimize(target.pixels());
+                                     }
+                                     state.counters["quads"] = static_cast<double>(list->size());
+                                 });
+    benchmark::RegisterBenchmark(("render/" + scene.scene + "/pixman").c_str(),
+                                 [list](benchmark::State& state) {
+                                     engine::PixmanCompositor target(kWidth, kHeight);
+                                     for (auto _ : state) {
+                                         target.clear(kBlack);
+                                         list->replay(target);
+                                         benchmark::DoNotOptimize(target.pixels());
+                                     }
+                                 });
+}
+
+void updateStrands(benchmark::State& state) {
+    StrandDrag scene;
+    for (int i = 0; i < 30; ++i) scene.frame();  // settle the action manager's lists
+    for (auto _ : state) scene.frame();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string assets = GAME_ASSET_DIR;
+    std::vector<char*> args{argv[0]};
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        if (arg == "--assets" && i + 1 < argc)
+            assets = argv[++i];
+        else
+            args.push_back(argv[i]);
+    }
+    std::vector<SceneFrame> scenes = captureBusiestFrames(assets);
+    engine::Director::destroyInstance();
+    if (scenes.empty())
+        std::fprintf(stderr, "render_bench: no scene was seen in %s\n", assets.c_str());
+
+    for (const SceneFrame& scene : scenes) registerFrame(scene);
+    benchmark::RegisterBenchmark("update/strands_600_drag", updateStrands);
+
+    int count = static_cast<int>(args.size());
+    benchmark::Initialize(&count, args.data());
+    MedianReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+
+    auto median = [&](const std::string& name) {
+        auto it = reporter.medians.find(name);
+        return it == reporter.medians.end() ? -1.0 : it->second;
+    };
+    std::printf("\nupdate strands_600_drag update_ms=%.4f\n", median("update/strands_600_drag"));
+    for (const SceneFrame& scene : scenes) {
+        double ours = median("render/" + scene.scene + "/ours");
+        double pixman = median("render/" + scene.scene + "/pixman");
+        std::printf("%s ours_ms=%.3f pixman_ms=%.3f speedup=%.2f\n", scene.scene.c_str(), ours,
+                    pixman, ours > 0 ? pixman / ours : 0.0);
+    }
+    benchmark::Shutdown();
+    delete engine::Application::getInstance();
+    return 0;
+}
