@@ -26,6 +26,7 @@ struct ActionManager::Entry {
 ActionManager::~ActionManager() {
     std::vector<Entry*> entries;
     entries.swap(targets_);
+    byTarget_.clear();
     for (Entry* e : entries) {
         for (Entry::Slot& s : e->actions) {
             if (s.action != nullptr) s.action->release();
@@ -36,10 +37,8 @@ ActionManager::~ActionManager() {
 }
 
 ActionManager::Entry* ActionManager::find(const Node* target) const {
-    for (Entry* e : targets_) {
-        if (e->target == target) return e;
-    }
-    return nullptr;
+    auto it = byTarget_.find(target);
+    return it == byTarget_.end() ? nullptr : it->second;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -50,6 +49,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         entry->target = target;
         target->retain();
         targets_.push_back(entry);
+        byTarget_[target] = entry;
     }
     // The node knows whether it is paused; its word wins.
     entry->paused = paused;
@@ -67,7 +67,9 @@ void ActionManager::detach(Entry* entry, size_t index) {
 
 void ActionManager::removeAction(Action* action) {
     if (action == nullptr) return;
-    for (Entry* e : targets_) {
+    Entry* owner = find(action->getOriginalTarget());
+    std::vector<Entry*> candidates = owner != nullptr ? std::vector<Entry*>{owner} : targets_;
+    for (Entry* e : candidates) {
         for (size_t i = 0; i < e->actions.size(); ++i) {
             if (e->actions[i].action == action) {
                 detach(e, i);
@@ -169,17 +171,14 @@ void ActionManager::compact() {
     // Entries are unlinked before their targets are released: a release may
     // destroy a node whose clean-up calls back into this manager.
     std::vector<Node*> released;
-    for (size_t t = 0; t < targets_.size();) {
-        Entry* e = targets_[t];
+    std::erase_if(targets_, [this, &released](Entry* e) {
         std::erase_if(e->actions, [](const Entry::Slot& s) { return s.action == nullptr; });
-        if (e->actions.empty()) {
-            released.push_back(e->target);
-            targets_.erase(targets_.begin() + static_cast<std::ptrdiff_t>(t));
-            delete e;
-        } else {
-            ++t;
-        }
-    }
+        if (!e->actions.empty()) return false;
+        released.push_back(e->target);
+        byTarget_.erase(e->target);
+        delete e;
+        return true;
+    });
     for (Node* n : released) n->release();
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -36,6 +37,7 @@ public:
 private:
     struct Entry;
     std::vector<Entry*> targets_;  // in order of first use, stable
+    std::unordered_map<const Node*, Entry*> byTarget_;
     Entry* find(const Node* target) const;
     void detach(Entry* entry, size_t index);
     void compact();

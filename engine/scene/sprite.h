@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/render/blend.h"
+#include "engine/render/texture.h"
 #include "engine/scene/node.h"
 
 namespace engine {
