@@ -91,9 +91,11 @@ void TransitionScene::visit(Renderer& renderer, const AffineTransform& parentTra
                             uint8_t parentOpacity) {
     if (!isVisible()) return;
     AffineTransform world = parentTransform * nodeToParentTransform();
-    if (outScene_) outScene_->visit(renderer, world, parentOpacity);
-    inScene_->visit(renderer, world, parentOpacity);
-    for (Node* child : getChildren()) child->visit(renderer, world, parentOpacity);
+    auto shown = static_cast<uint8_t>(static_cast<unsigned>(parentOpacity) * getOpacity() / 255);
+    // Both scenes inside the transition's transform, its own children above.
+    if (outScene_) outScene_->visit(renderer, world, shown);
+    inScene_->visit(renderer, world, shown);
+    for (Node* child : getChildren()) child->visit(renderer, world, shown);
 }
 
 }  // namespace engine

@@ -60,10 +60,8 @@ void GameSession::startEngine() {
                                dataDir_ + "/" + engine::kUserDefaultsFileName);
     }
     seeded_ = true;
-    // Whatever a previous test left behind must not leak into this one.
-    engine::Director::destroyInstance();
-    engine::AutoreleasePool::current().drain();
-
+    // An engine may exist already (a scene made before the start asks it for
+    // the window size); it keeps its objects and gets the recording services.
     engine::HeadlessConfig config;
     config.assetDirs = {options_.assetDir};
     config.dataDir = dataDir_;

@@ -1,0 +1,84 @@
+#include "engine/platform/event_log.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "engine/platform/device.h"
+#include "engine/platform/log.h"
+#include "support/game_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+struct LineCase {
+    double time;
+    const char* kind;
+    const char* details;
+    const char* line;
+};
+
+TEST(EventLogTest, LinesHaveTimeWithThreeDecimalsKindAndDetails) {
+    const LineCase cases[] = {
+        {0.0, "scene", "SplashScreen", "0.000 scene SplashScreen"},
+        {61.0 / 60, "input", "on", "1.017 input on"},
+        {2.0, "music", "stop", "2.000 music stop"},
+        {0.5, "quit", "", "0.500 quit"},
+        {-0.0001, "input", "off", "0.000 input off"},
+    };
+    for (const LineCase& c : cases) {
+        double now = c.time;
+        std::ostringstream out;
+        EventLog log([&] { return now; });
+        log.setStream(&out);
+        log.add(c.kind, c.details);
+        ASSERT_EQ(log.lines().size(), 1u);
+        EXPECT_EQ(log.lines()[0], c.line);
+        EXPECT_EQ(out.str(), std::string(c.line) + "\n");
+    }
+}
+
+TEST(EventLogTest, WithoutAClockEverythingHappensAtZero) {
+    EventLog log;
+    log.add("java", "AppActivity.hideMore");
+    EXPECT_EQ(log.lines().front(), "0.000 java AppActivity.hideMore");
+}
+
+TEST(EventLogTest, MessageBoxQuotesTitleAndText) {
+    EventLog log;
+    RecordingDevice device(log, "de");
+    device.messageBox("AdColony ad Available", "AdColony ad Available");
+    EXPECT_EQ(device.getCurrentLanguageCode(), "de");
+    EXPECT_EQ(log.lines().front(),
+              "0.000 messagebox \"AdColony ad Available\" \"AdColony ad Available\"");
+}
+
+class EngineLogTest : public GameFixture {};
+
+TEST_F(EngineLogTest, LogFunctionsReachTheEventLogWithTheirTags) {
+    startEngine();
+    size_t m = mark();
+    androidLog(LogPriority::Debug, "main", "game_app_init");
+    devLog("%d View Scale", 91);
+    devLog("Scale : %f", 0.92f);
+    engineLog("missing picture x.png");
+    std::string wide(5000, 'w');
+    devLog("%s", wide.c_str());
+    std::vector<std::string> lines = linesSince(m);
+    ASSERT_EQ(lines.size(), 5u);
+    EXPECT_EQ(lines[0], "log main: game_app_init");
+    EXPECT_EQ(lines[1], "log dev: 91 View Scale");
+    EXPECT_EQ(lines[2], "log dev: Scale : 0.920000");
+    EXPECT_EQ(lines[3], "log engine: missing picture x.png");
+    EXPECT_EQ(lines[4], "log dev: " + wide);  // long texts are not cut
+}
+
+TEST_F(EngineLogTest, TimeIsTheSimulatedTimeOfTheFrame) {
+    runScene(Scene::create());
+    step(60);
+    devLog("now");
+    EXPECT_EQ(logLines().back(), "1.017 log dev: now");
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include "engine/storage/plist.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+using namespace engine;
+
+namespace {
+
+std::string wrapped(const std::string& body) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">" + body +
+           "</plist>";
+}
+
+struct ValueCase {
+    const char* xml;
+    Value expected;
+};
+
+TEST(PlistTest, ReadsEveryValueType) {
+    const ValueCase cases[] = {
+        {"<string>Hello &amp; bye</string>", Value("Hello & bye")},
+        {"<string/>", Value("")},
+        {"<integer>-42</integer>", Value(-42)},
+        {"<integer> 7 </integer>", Value(7)},
+        {"<integer>9000000000</integer>", Value(9000000000LL)},
+        {"<real>0.92</real>", Value(0.92)},
+        {"<real>-1e3</real>", Value(-1000.0)},
+        {"<true/>", Value(true)},
+        {"<false/>", Value(false)},
+        {"<date>2013-05-01T10:00:00Z</date>", Value("2013-05-01T10:00:00Z")},
+        {"<data>AAEC</data>", Value("AAEC")},
+        {"<array><integer>1</integer><string>two</string></array>",
+         Value(ValueVector{Value(1), Value("two")})},
+        {"<dict><key>a</key><dict><key>b</key><array/></dict></dict>",
+         Value(ValueMap{{"a", Value(ValueMap{{"b", Value(ValueVector{})}})}})},
+        {"<dict><!-- note --><key>x</key><true/></dict>", Value(ValueMap{{"x", Value(true)}})},
+    };
+    for (const ValueCase& c : cases) {
+        std::optional<Value> parsed = parsePlist(wrapped(c.xml));
+        ASSERT_TRUE(parsed.has_value()) << c.xml;
+        EXPECT_EQ(*parsed, c.expected) << c.xml;
+    }
+}
+
+TEST(PlistTest, MalformedInputGivesNothing) {
+    const char* cases[] = {
+        "",
+        "not xml at all",
+        "<plist><dict><key>a</key>",                       // truncated
+        "<plist><dict><key>a</key></dict></plist>",        // key without value
+        "<plist><dict><string>a</string></dict></plist>",  // value without key
+        "<plist><integer>12abc</integer></plist>",
+        "<plist><integer></integer></plist>",
+        "<plist><real>fast</real></plist>",
+        "<plist><colour>red</colour></plist>",
+        "<plist><string><b>x</b></string></plist>",
+        "<plist><true/><false/></plist>",  // two roots
+        "<!DOCTYPE p [<!ENTITY e 'x'>]><plist><string>&e;</string></plist>",
+    };
+    for (const char* xml : cases) EXPECT_FALSE(parsePlist(xml).has_value()) << xml;
+}
+
+TEST(PlistTest, DeepNestingIsRefusedRatherThanExhaustingTheStack) {
+    std::string xml = "<plist>";
+    for (int i = 0; i < 5000; ++i) xml += "<array>";
+    for (int i = 0; i < 5000; ++i) xml += "</array>";
+    xml += "</plist>";
+    EXPECT_FALSE(parsePlist(xml).has_value());
+}
+
+TEST(PlistTest, WrittenListReadsBackTheSame) {
+    Value root(ValueMap{
+        {"name", Value("<Tom & \"Jerry\">")},
+        {"count", Value(3)},
+        {"ratio", Value(static_cast<double>(0.92f))},
+        {"whole", Value(2.0)},
+        {"on", Value(true)},
+        {"off", Value(false)},
+        {"list", Value(ValueVector{Value(1), Value(ValueMap{{"k", Value("v")}})})},
+    });
+    std::optional<Value> back = parsePlist(writePlist(root));
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(*back, root);
+    EXPECT_EQ(back->asValueMap().at("ratio").asFloat(), 0.92f);
+    EXPECT_EQ(back->asValueMap().at("whole").type(), Value::Type::Real);
+}
+
+TEST(PlistTest, FileIsReplacedWholeAndNoTemporaryIsLeft) {
+    auto dir = std::filesystem::temp_directory_path() / "plist-test";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::string path = (dir / "x.plist").string();
+    ASSERT_TRUE(writePlistFile(Value(ValueMap{{"a", Value(1)}}), path));
+    ASSERT_TRUE(writePlistFile(Value(ValueMap{{"b", Value(2)}}), path));
+    EXPECT_EQ(readPlistFile(path), Value(ValueMap{{"b", Value(2)}}));
+    EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
+    EXPECT_FALSE(writePlistFile(Value(1), (dir / "missing" / "x.plist").string()));
+    EXPECT_FALSE(readPlistFile((dir / "none.plist").string()).has_value());
+    std::filesystem::remove_all(dir);
+}
+
+}  // namespace

@@ -1,0 +1,166 @@
+#include "engine/scene/transition.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/render/renderer.h"
+#include "engine/scene/layer.h"
+#include "engine/scene/scene.h"
+#include "support/game_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+class TestFade : public TransitionScene {
+public:
+    static TestFade* create(float duration, Scene* incoming) {
+        auto* t = new TestFade();
+        if (!t->initWithDuration(duration, incoming)) {
+            delete t;
+            return nullptr;
+        }
+        t->autorelease();
+        return t;
+    }
+    const char* transitionName() const override { return "TestFade"; }
+};
+
+class InLayer : public Layer {
+public:
+    static InLayer* create() { return createAutoreleased<InLayer>(); }
+};
+class OutLayer : public Layer {
+public:
+    static OutLayer* create() { return createAutoreleased<OutLayer>(); }
+};
+
+Scene* sceneWith(Layer* layer) {
+    Scene* s = Scene::create();
+    s->addChild(layer);
+    return s;
+}
+
+// Records the colour of every solid quad, in drawing order.
+class ColourRecorder : public Renderer {
+public:
+    void drawTexturedQuad(const Texture2D&, const Rect&, Size, const AffineTransform&, Color3B,
+                          uint8_t, BlendFunc, bool, bool) override {}
+    void drawSolidQuad(Size, const AffineTransform&, Color4B color, BlendFunc) override {
+        reds.push_back(color.r);
+    }
+    std::vector<int> reds;
+};
+
+class TransitionTest : public GameFixture {
+protected:
+    void SetUp() override {
+        out = sceneWith(OutLayer::create());
+        runScene(out);
+        in = sceneWith(InLayer::create());
+    }
+    Director& director() { return *Director::getInstance(); }
+    EventDispatcher& events() { return *director().getEventDispatcher(); }
+
+    Scene* out = nullptr;
+    Scene* in = nullptr;
+};
+
+TEST_F(TransitionTest, RunningTransitionHoldsInputOffAndEntersTheIncomingScene) {
+    size_t m = mark();
+    TestFade* fade = TestFade::create(1.5f, in);
+    ASSERT_NE(fade, nullptr);
+    EXPECT_EQ(fade->getOutScene(), out);
+    director().replaceScene(fade);
+    step();
+    EXPECT_EQ(director().getRunningScene(), fade);
+    EXPECT_EQ(linesSince(m), (std::vector<std::string>{"transition TestFade 1.5", "input off"}));
+    EXPECT_FALSE(events().isEnabled());
+    EXPECT_TRUE(in->isRunning());
+    EXPECT_TRUE(out->isRunning());  // its exit has only begun
+}
+
+TEST_F(TransitionTest, FinishHandsOverToTheIncomingSceneOnTheNextFrame) {
+    bool outTimerFired = false;
+    out->schedule([&](float) { outTimerFired = true; }, 10, "late");
+    TestFade* fade = TestFade::create(1.0f, in);
+    director().replaceScene(fade);
+    step();
+    in->setPosition(5, 6);
+    in->setScale(3);
+    out->setRotation(45);
+    std::vector<std::pair<Scene*, Scene*>> hooked;
+    director().setReplaceSceneHook([&](Scene* r, Scene* n) { hooked.emplace_back(r, n); });
+    size_t m = mark();
+    fade->finish();
+    EXPECT_TRUE(in->isVisible());
+    EXPECT_FALSE(out->isVisible());
+    EXPECT_EQ(in->getPosition(), Vec2(0, 0));
+    EXPECT_EQ(in->getScale(), 1.0f);
+    EXPECT_EQ(out->getRotation(), 0.0f);
+    EXPECT_EQ(director().getRunningScene(), fade);
+    step();
+    EXPECT_EQ(director().getRunningScene(), in);
+    ASSERT_EQ(hooked.size(), 1u);
+    EXPECT_EQ(hooked[0].first, fade);
+    EXPECT_EQ(hooked[0].second, in);
+    EXPECT_EQ(linesSince(m), (std::vector<std::string>{"input on", "scene InLayer"}));
+    EXPECT_TRUE(events().isEnabled());
+    EXPECT_FALSE(out->isRunning());
+    EXPECT_FALSE(out->isScheduled("late"));  // cleaned up with its timers
+    EXPECT_TRUE(in->isRunning());
+    (void)outTimerFired;
+}
+
+TEST_F(TransitionTest, IncomingSceneIsEnteredOnceAndItsTimersRunFromTheTransitionStart) {
+    int fired = 0;
+    in->scheduleOnce([&](float) { ++fired; }, 0.25f, "early");
+    TestFade* fade = TestFade::create(1.0f, in);
+    director().replaceScene(fade);
+    step(20);
+    EXPECT_EQ(fired, 1);
+    fade->finish();
+    step(2);
+    EXPECT_EQ(director().getRunningScene(), in);
+    EXPECT_TRUE(in->isRunning());
+}
+
+TEST_F(TransitionTest, TransitionReplacedByAnotherSceneTakesItsIncomingSceneDown) {
+    TestFade* fade = TestFade::create(1.0f, in);
+    RefPtr<Scene> keepIn = in;
+    director().replaceScene(fade);
+    step();
+    Scene* elsewhere = Scene::create();
+    director().replaceScene(elsewhere);
+    step();
+    EXPECT_EQ(director().getRunningScene(), elsewhere);
+    EXPECT_FALSE(in->isRunning());
+    EXPECT_FALSE(out->isRunning());
+    EXPECT_TRUE(events().isEnabled());
+}
+
+TEST_F(TransitionTest, DrawsOutgoingThenIncomingThenItsOwnChildren) {
+    out->addChild(LayerColor::create({10, 0, 0, 255}));
+    in->addChild(LayerColor::create({20, 0, 0, 255}));
+    TestFade* fade = TestFade::create(1.0f, in);
+    fade->addChild(LayerColor::create({30, 0, 0, 255}), 2);
+    director().replaceScene(fade);
+    step();
+    ColourRecorder recorder;
+    director().drawScene(recorder);
+    EXPECT_EQ(recorder.reds, (std::vector<int>{10, 20, 30}));
+    fade->hideOutShowIn();
+    recorder.reds.clear();
+    director().drawScene(recorder);
+    EXPECT_EQ(recorder.reds, (std::vector<int>{20, 30}));
+}
+
+TEST_F(TransitionTest, NeedsAnIncomingScene) {
+    EXPECT_EQ(TestFade::create(1.0f, nullptr), nullptr);
+}
+
+}  // namespace

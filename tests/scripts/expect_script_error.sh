@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# Feeds a broken script to the headless host and checks that it fails with
+# exit code 1 and names the broken line.
+# Usage: expect_script_error.sh GAME_HEADLESS
+set -uo pipefail
+host=$1
+check() {  # script-text expected-line
+    local err status
+    err=$(printf '%b' "$1" | "$host" - 2>&1 >/dev/null)
+    status=$?
+    if [ "$status" -ne 1 ]; then echo "exit $status for: $1"; exit 1; fi
+    if ! grep -q "^-:$2: " <<<"$err"; then echo "no line $2 in: $err"; exit 1; fi
+}
+check 'wait 1\njump 3 4\n' 2
+check '# c\n\ntap 10\n' 3
+check 'drag 1 2 3 4 -1\n' 1
+check 'wait x\n' 1
+check 'native Unknown\n' 1
+check 'key 1.5\n' 1
+check 'wait 0.1\ntap 1 2 3\n' 2
+"$host" --no-such-option - </dev/null >/dev/null 2>&1
+[ $? -eq 2 ] || { echo "bad option must exit 2"; exit 1; }
+printf 'wait 0.1\nquit\njump\n' | "$host" - >/dev/null 2>&1 && { echo "parse error after quit must still fail"; exit 1; }
+printf 'wait 0.1\nquit\nwait 1\n' | "$host" - >/dev/null || { echo "quit must end with 0"; exit 1; }
+exit 0
