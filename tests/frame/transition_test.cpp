@@ -111,7 +111,8 @@ TEST_F(RoundFadeTest, EveryReplacementAnchorsAndSquashesTheIncomingScene) {
 
 TEST_F(RoundFadeTest, TheIncomingSceneGetsTheRatioWhenTheFadeHandsOver) {
     defaults().setFloatForKey("Scale_Ratio", 0.9f);
-    TransitionRoundFade* fade = fadeTo(1.0f);
+    // Kept alive past the hand-over, to see it drop back to full height.
+    engine::RefPtr<TransitionRoundFade> fade = fadeTo(1.0f);
     EXPECT_FLOAT_EQ(fade->getScaleY(), 0.9f);
     advance(1.05);
     EXPECT_EQ(runningScene(), incoming);
