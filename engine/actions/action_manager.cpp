@@ -4,6 +4,7 @@
 
 #include "engine/actions/action.h"
 #include "engine/base/ref.h"
+#include "engine/platform/log.h"
 #include "engine/scene/node.h"
 
 namespace engine {
@@ -53,6 +54,13 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     }
     // The node knows whether it is paused; its word wins.
     entry->paused = paused;
+    for (const Entry::Slot& s : entry->actions) {
+        if (s.action == action) {
+            // Stepping one action twice per frame would run it at double speed.
+            engineLog("runAction: the action is already running on this node; ignored");
+            return;
+        }
+    }
     action->retain();
     entry->actions.push_back({action, updateCount_});
     action->startWithTarget(target);

@@ -150,6 +150,15 @@ TEST_F(ActionTest, ActionsOnOneNodeUpdateInTheOrderTheyWereRun) {
     EXPECT_NEAR(node_->getScale(), 0.5f - 0.4f / 30, 1e-5);
 }
 
+TEST_F(ActionTest, RunningTheSameActionTwiceDoesNotDoubleItsSpeed) {
+    Action* move = MoveTo::create(0.5f, {30, 0});
+    node_->runAction(move);
+    node_->runAction(move);
+    EXPECT_EQ(node_->getNumberOfRunningActions(), 1u);
+    step(15);
+    EXPECT_NEAR(node_->getPositionX(), 15, 1e-3);
+}
+
 TEST_F(ActionTest, StopByTagAndGetByTag) {
     Action* pulse = ScaleTo::create(1, 2);
     pulse->setTag(5556);

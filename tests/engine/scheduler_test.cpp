@@ -209,6 +209,16 @@ TEST_F(SchedulerTest, PausedTargetsDoNotCountTime) {
     EXPECT_EQ(fired_, std::vector<std::string>{"t@130"});
 }
 
+TEST_F(SchedulerTest, GloballyPausedSchedulerRunsNothing) {
+    once(a_, "t", 0.1f);
+    scheduler_.setPaused(true);
+    ticks(60);
+    EXPECT_TRUE(fired_.empty());
+    scheduler_.setPaused(false);
+    ticks(6);
+    EXPECT_EQ(fired_, std::vector<std::string>{"t@66"});
+}
+
 // Through nodes and the director: timers of a node outside the running scene
 // wait until it enters.
 class NodeTimersTest : public GameFixture {};
