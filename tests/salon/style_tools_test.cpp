@@ -238,6 +238,52 @@ TEST_F(StyleToolsTest, RazorLeavesHiddenStrandsAlone) {
     EXPECT_EQ(piecesOf(front(0)), 0u);
 }
 
+TEST_F(StyleToolsTest, RazorOnlyTouchesBackStrandsUnderTheFinger) {
+    place(back(0), {10, 100}, 0, 1, 1);
+    salon->RazorMethod({600, 900});
+    EXPECT_EQ(back(0)->getScaleY(), 1);
+    EXPECT_TRUE(back(0)->isVisible());
+}
+
+TEST_F(StyleToolsTest, StrokesHitTheStrandsAsDrawnWhileTheSceneIsSquashed) {
+    // The banner squashes the whole scene towards its top edge; the finger
+    // arrives in the salon layer's own space, where the strands are. The
+    // strands lie flat, so a point taken through the squash (y 605 for the
+    // finger at y 500) would miss them.
+    engine::Scene* scene = runningScene();
+    scene->setAnchorPoint({0.5f, 1.0f});
+    scene->setScaleY(0.8f);
+    struct Case {
+        const char* tool;
+        HairStroke stroke;
+        bool (*changed)(const engine::Sprite*);
+    };
+    const Case cases[] = {
+        {"scissor", &HairSalon::SccisorMethod,
+         [](const engine::Sprite* s) { return s->getScaleY() < 1; }},
+        {"trimmer", &HairSalon::TrimmerMethod,
+         [](const engine::Sprite* s) { return s->getScaleY() < 1; }},
+        {"razor", &HairSalon::RazorMethod,
+         [](const engine::Sprite* s) { return s->getScaleY() < 1; }},
+        {"curler", &HairSalon::CurlMethod,
+         [](const engine::Sprite* s) { return pictureOf(s) == "HV_Curl_Hair_1.png"; }},
+        {"colour", &HairSalon::ColorMethod,
+         [](const engine::Sprite* s) {
+             return s->getColor() == engine::Color3B{9, 9, 9};
+         }},
+    };
+    salon->selectedColor = {9, 9, 9};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tool);
+        place(front(2), kRoot, 90, 1, 1)->setTexture("HV_Straight_Hair_1.png");
+        (salon->*c.stroke)({400, 500});
+        EXPECT_TRUE(c.changed(front(2)));
+    }
+    place(front(2), {100, 200}, 90);
+    salon->Shampoo_Method({150, 200});
+    EXPECT_EQ(salon->bubbleBatch->getChildrenCount(), 1u);
+}
+
 // --- stylers ----------------------------------------------------------------
 
 TEST_F(StyleToolsTest, StylersSetThePictureAndStyleOfUsableStrandsUnderTheFinger) {
