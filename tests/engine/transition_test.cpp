@@ -62,12 +62,21 @@ protected:
         out = sceneWith(OutLayer::create());
         runScene(out);
         in = sceneWith(InLayer::create());
+        // The tests look at both scenes after the transition let them go.
+        keepOut = out;
+        keepIn = in;
+    }
+    void TearDown() override {
+        keepOut.reset();
+        keepIn.reset();
+        GameFixture::TearDown();
     }
     Director& director() { return *Director::getInstance(); }
     EventDispatcher& events() { return *director().getEventDispatcher(); }
 
     Scene* out = nullptr;
     Scene* in = nullptr;
+    RefPtr<Scene> keepOut, keepIn;
 };
 
 TEST_F(TransitionTest, RunningTransitionHoldsInputOffAndEntersTheIncomingScene) {
@@ -131,7 +140,6 @@ TEST_F(TransitionTest, IncomingSceneIsEnteredOnceAndItsTimersRunFromTheTransitio
 
 TEST_F(TransitionTest, TransitionReplacedByAnotherSceneTakesItsIncomingSceneDown) {
     TestFade* fade = TestFade::create(1.0f, in);
-    RefPtr<Scene> keepIn = in;
     director().replaceScene(fade);
     step();
     Scene* elsewhere = Scene::create();
