@@ -10,6 +10,7 @@
 #include "frame/LevelScreen.h"
 #include "frame/MainScreen.h"
 #include "frame/MultiLanguageText.h"
+#include "frame/ParticleSetup.h"
 #include "frame/SettingPanel.h"
 #include "frame_test_support.h"
 #include "spa/Spa_View.h"
@@ -392,4 +393,47 @@ TEST_F(FrameTest, TheSpaSetsTheTallScreenShiftAndTheMakeupItsLevel) {
     }
     std::vector<std::string> expected = {"ZOLT_Spa_View", "ZOLT_MakeupView", "ZOLT_DressupView"};
     EXPECT_EQ(screens, expected);
+}
+
+TEST_F(FrameTest, ATouchOnTwoDoorsOpensTheLaterDoorOnceWithOneSparkle) {
+    bootToLevel();
+    LevelScreen* level = layerAs<LevelScreen>();
+    ASSERT_NE(level, nullptr);
+    // Door 2 laid over door 1: one touch hits both.
+    level->levelDoors[2]->setPosition(level->levelDoors[1]->getPosition());
+    tap(302, 732);
+    EXPECT_EQ(whichLevel, 2);
+    advance(0.2);
+    int sparkles = 0;
+    for (engine::Node* child : level->ParticleObj1->getChildren())
+        sparkles += child->getLocalZOrder() == 10000;
+    EXPECT_EQ(sparkles, 1);
+    advance(1.5);
+    int fades = 0;
+    for (const std::string& line : logLinesWithoutTime())
+        fades += line == "transition TransitionRoundFade 1.0";
+    EXPECT_EQ(fades, 2) << "the fade into the level scene and one into the spa";
+    EXPECT_EQ(sceneStarts(*this, "Spa_View"), 1);
+}
+
+TEST_F(FrameTest, AMissingAnalyticsMethodIsLoggedAndTheScenesGoOn) {
+    options().missingJava = {"AnalyticsTracker.sendScreen",
+                             "AnalyticsTracker.setTrackerWithTrackingId", "AppActivity.hideMore",
+                             "AppActivity.showMore"};
+    bootToTitle();
+    EXPECT_TRUE(
+        logged("log GoogleAnalyticsJni: Failed to find static method of setTrackerWithTrackingId"));
+    const std::vector<std::string> lines = logLinesWithoutTime();
+    bool calledThenFailed = false;
+    for (size_t i = 0; i + 1 < lines.size(); ++i) {
+        calledThenFailed |= lines[i] == "log GoogleAnalyticsJni: called" &&
+                            lines[i + 1] == "java-missing AnalyticsTracker.sendScreen";
+    }
+    EXPECT_TRUE(calledThenFailed);
+    EXPECT_TRUE(logged("log GoogleAnalyticsJni: Failed to find static method of sendScreen"));
+    advance(4.0);
+    tap(kTitlePlayX, kTitlePlayY);
+    advance(2.1);
+    EXPECT_NE(layerAs<LevelScreen>(), nullptr);
+    EXPECT_EQ(java().openClassReferences(), 0);
 }
