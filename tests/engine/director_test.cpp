@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,8 @@
 #include "engine/director/gl_view.h"
 #include "engine/director/main_thread_queue.h"
 #include "engine/events/event_dispatcher.h"
+#include "engine/events/event_listener.h"
+#include "engine/events/touch.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "support/game_fixture.h"
@@ -235,6 +238,42 @@ TEST_F(DirectorTest, DestroyTearsTheRunningSceneDownAndAFreshEngineFollows) {
     EXPECT_EQ(fresh->getRunningScene(), nullptr);
     EXPECT_EQ(fresh->getTotalFrames(), 0u);
     (void)old;
+}
+
+// What a finger does, with the frame count at each event.
+class FingerTrace : public Layer {
+public:
+    static FingerTrace* create() { return createAutoreleased<FingerTrace>(); }
+    bool init() {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [this](Touch* t, Event*) { return note("down", t), true; };
+        l->onTouchMoved = [this](Touch* t, Event*) { note("move", t); };
+        l->onTouchEnded = [this](Touch* t, Event*) { note("up", t); };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l,
+                                                                                              this);
+        return Layer::init();
+    }
+    std::vector<std::string> events;
+
+private:
+    void note(const char* what, Touch* t) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%llu %s %g %g", Director::getInstance()->getTotalFrames(),
+                      what, t->getLocation().x, t->getLocation().y);
+        events.push_back(text);
+    }
+};
+
+TEST_F(DirectorTest, TapHasOneFrameBetweenDownAndUpAndDragMovesOncePerFrame) {
+    Scene* s = Scene::create();
+    FingerTrace* finger = FingerTrace::create();
+    s->addChild(finger);
+    runScene(s);
+    tap(10, 20);
+    drag(0, 0, 30, 60, 0.05);
+    EXPECT_EQ(finger->events,
+              (std::vector<std::string>{"1 down 10 20", "2 up 10 20", "2 down 0 0", "3 move 10 20",
+                                        "4 move 20 40", "5 move 30 60", "5 up 30 60"}));
 }
 
 class CountingApplication : public Application {

@@ -6,6 +6,9 @@
 #include <fstream>
 #include <string>
 
+#include "engine/storage/file_utils.h"
+#include "support/game_fixture.h"
+
 using namespace engine;
 
 namespace {
@@ -101,6 +104,70 @@ TEST(PlistTest, FileIsReplacedWholeAndNoTemporaryIsLeft) {
     EXPECT_FALSE(writePlistFile(Value(1), (dir / "missing" / "x.plist").string()));
     EXPECT_FALSE(readPlistFile((dir / "none.plist").string()).has_value());
     std::filesystem::remove_all(dir);
+}
+
+}  // namespace
+
+namespace {
+
+class FileUtilsTest : public GameFixture {
+protected:
+    void SetUp() override {
+        startEngine();
+        root = std::filesystem::path(dataDir()) / "assets";
+        std::filesystem::create_directories(root / "first");
+        std::filesystem::create_directories(root / "second");
+        std::ofstream(root / "first" / "a.txt") << "first a";
+        std::ofstream(root / "second" / "a.txt") << "second a";
+        std::ofstream(root / "second" / "b.plist") << wrapped("<dict><key>k</key><true/></dict>");
+        std::ofstream(root / "second" / "list.plist")
+            << wrapped("<array><integer>1</integer></array>");
+        std::ofstream(root / "second" / "bad.plist") << "<plist><dict>";
+        std::ofstream(root / "secret.txt") << "outside";
+    }
+    FileUtils files() {
+        return FileUtils({(root / "first").string(), (root / "second").string()}, dataDir());
+    }
+    std::filesystem::path root;
+};
+
+TEST_F(FileUtilsTest, SearchPathsAreTriedInOrder) {
+    FileUtils f = files();
+    EXPECT_EQ(f.getStringFromFile("a.txt"), "first a");
+    EXPECT_EQ(f.fullPathForFilename("b.plist"), (root / "second" / "b.plist").string());
+    EXPECT_EQ(f.fullPathForFilename("none.png"), "");
+    EXPECT_FALSE(f.isFileExist("none.png"));
+    EXPECT_EQ(f.getWritablePath(), dataDir() + "/");
+}
+
+TEST_F(FileUtilsTest, NamesClimbingOutOfTheSearchPathsAreRefusedAndLogged) {
+    FileUtils f = files();
+    size_t m = mark();
+    EXPECT_EQ(f.fullPathForFilename("../secret.txt"), "");
+    EXPECT_EQ(f.fullPathForFilename("x/../../secret.txt"), "");
+    EXPECT_EQ(linesSince(m).size(), 2u);
+    EXPECT_EQ(f.fullPathForFilename("..a.txt"), "");  // a plain name, just absent
+    EXPECT_EQ(linesSince(m).size(), 2u);
+    std::string absolute = (root / "secret.txt").string();
+    EXPECT_EQ(f.fullPathForFilename(absolute), absolute);
+}
+
+TEST_F(FileUtilsTest, PropertyListAssetsFallBackToEmptyWithALogLine) {
+    FileUtils f = files();
+    EXPECT_EQ(f.getValueMapFromFile("b.plist"), (ValueMap{{"k", Value(true)}}));
+    EXPECT_EQ(f.getValueVectorFromFile("list.plist"), (ValueVector{Value(1)}));
+    size_t m = mark();
+    EXPECT_TRUE(f.getValueMapFromFile("bad.plist").empty());
+    EXPECT_TRUE(f.getValueMapFromFile("none.plist").empty());
+    EXPECT_TRUE(f.getValueMapFromFile("list.plist").empty());
+    EXPECT_TRUE(f.getValueVectorFromFile("b.plist").empty());
+    EXPECT_EQ(linesSince(m),
+              (std::vector<std::string>{
+                  "log engine: malformed property list bad.plist (not a dictionary)",
+                  "log engine: missing property list none.plist",
+                  "log engine: malformed property list list.plist (not a dictionary)",
+                  "log engine: malformed property list b.plist (not an array)",
+              }));
 }
 
 }  // namespace
