@@ -73,10 +73,12 @@ struct Modulation {
 
 // --- blend operators: dst = f(src, dst) --------------------------------------
 // `skipsZero`: a source of all zeros leaves the destination unchanged, so
-// empty texels need no work.
+// empty texels need no work. `replacesWhenOpaque`: an opaque source simply
+// replaces the destination.
 
 struct BlendNormal {  // ONE, ONE_MINUS_SRC_ALPHA
     static constexpr bool skipsZero = true;
+    static constexpr bool replacesWhenOpaque = true;
     static uint32_t apply(uint32_t s, uint32_t d) {
         uint32_t sa = alphaOf(s);
         if (sa == 255) return s;
@@ -86,6 +88,7 @@ struct BlendNormal {  // ONE, ONE_MINUS_SRC_ALPHA
 
 struct BlendAlpha {  // SRC_ALPHA, ONE_MINUS_SRC_ALPHA
     static constexpr bool skipsZero = true;
+    static constexpr bool replacesWhenOpaque = true;
     static uint32_t apply(uint32_t s, uint32_t d) {
         uint32_t sa = alphaOf(s);
         return addSaturate(scale255(s, sa), scale255(d, 255 - sa));
@@ -94,6 +97,7 @@ struct BlendAlpha {  // SRC_ALPHA, ONE_MINUS_SRC_ALPHA
 
 struct BlendAdditiveAlpha {  // SRC_ALPHA, ONE
     static constexpr bool skipsZero = true;
+    static constexpr bool replacesWhenOpaque = false;
     static uint32_t apply(uint32_t s, uint32_t d) {
         return addSaturate(scale255(s, alphaOf(s)), d);
     }
@@ -101,11 +105,13 @@ struct BlendAdditiveAlpha {  // SRC_ALPHA, ONE
 
 struct BlendAdd {  // ONE, ONE
     static constexpr bool skipsZero = true;
+    static constexpr bool replacesWhenOpaque = false;
     static uint32_t apply(uint32_t s, uint32_t d) { return addSaturate(s, d); }
 };
 
 struct BlendErase {  // ZERO, ONE_MINUS_SRC_ALPHA
     static constexpr bool skipsZero = true;
+    static constexpr bool replacesWhenOpaque = false;
     static uint32_t apply(uint32_t s, uint32_t d) { return scale255(d, 255 - alphaOf(s)); }
 };
 
@@ -113,6 +119,7 @@ struct BlendErase {  // ZERO, ONE_MINUS_SRC_ALPHA
 struct BlendGeneric {
     BlendFunc func;
     static constexpr bool skipsZero = false;
+    static constexpr bool replacesWhenOpaque = false;
     uint32_t apply(uint32_t s, uint32_t d) const;
 };
 

@@ -7,6 +7,8 @@
 #include "engine/platform/log.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/software/pixel_ops.h"
+#include "engine/render/software/span_loops.h"
+#include "engine/render/software/span_rasterizer.h"
 #include "engine/render/texture.h"
 
 namespace engine {
@@ -14,19 +16,9 @@ namespace engine {
 namespace {
 
 using pixel::Modulation;
+using raster::Span;
 
 constexpr float kFixedOne = 65536.0f;
-
-// Maps a target pixel to the quad's own space (x right, y up, the quad being
-// [0, w) x [0, h)): node = (ia * px + ic * py + itx, ib * px + id * py + ity).
-struct PixelToNode {
-    float ia, ib, ic, id, itx, ity;
-};
-
-// A row's run of pixels whose centres lie inside the quad.
-struct Span {
-    int y, x0, x1;  // x1 inclusive
-};
 
 // Pixel space: x right, y down, row 0 at the top; world is y up.
 AffineTransform worldToPixel(const AffineTransform& world, int targetHeight) {
@@ -34,68 +26,10 @@ AffineTransform worldToPixel(const AffineTransform& world, int targetHeight) {
     return flip * world;
 }
 
-// Narrows [lo, hi] (pixel indices) to those whose centre c gives
-// v0 <= base + slope * c < v1.
-void clipToInterval(float base, float slope, float v0, float v1, float& lo, float& hi) {
-    if (std::fabs(slope) < 1e-12f) {
-        if (base < v0 || base >= v1) {
-            lo = 1;
-            hi = 0;
-        }
-        return;
-    }
-    float a = (v0 - base) / slope;
-    float b = (v1 - base) / slope;
-    if (a > b) std::swap(a, b);
-    lo = std::max(lo, a);
-    hi = std::min(hi, b);
-}
-
-// Calls visit(span) for each row of the target covered by the quad
-// [0, w) x [0, h) mapped through `toPixel`.
-template <class Visit>
-void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int targetH,
-                 Visit&& visit) {
-    const AffineTransform& m = toPixel;
-    float det = m.a * m.d - m.b * m.c;
-    if (quad.width <= 0 || quad.height <= 0 || std::fabs(det) < 1e-12f) return;
-    AffineTransform inv = m.inverse();
-
-    Vec2 corners[4] = {m.apply({0, 0}), m.apply({quad.width, 0}), m.apply({0, quad.height}),
-                       m.apply({quad.width, quad.height})};
-    float minY = corners[0].y, maxY = corners[0].y, minX = corners[0].x, maxX = corners[0].x;
-    for (const Vec2& c : corners) {
-        minY = std::min(minY, c.y);
-        maxY = std::max(maxY, c.y);
-        minX = std::min(minX, c.x);
-        maxX = std::max(maxX, c.x);
-    }
-    if (maxX <= 0 || maxY <= 0 || minX >= targetW || minY >= targetH) return;
-    int row0 = std::max(0, static_cast<int>(std::floor(minY)));
-    int row1 = std::min(targetH - 1, static_cast<int>(std::ceil(maxY)));
-    int colLimit0 = std::max(0, static_cast<int>(std::floor(minX)));
-    int colLimit1 = std::min(targetW - 1, static_cast<int>(std::ceil(maxX)));
-
-    for (int y = row0; y <= row1; ++y) {
-        float cy = y + 0.5f;
-        // Node coordinates along the row as functions of the pixel centre cx.
-        float xBase = inv.c * cy + inv.tx;
-        float yBase = inv.d * cy + inv.ty;
-        float lo = colLimit0 + 0.5f, hi = colLimit1 + 0.5f + 1.0f;
-        clipToInterval(xBase, inv.a, 0, quad.width, lo, hi);
-        clipToInterval(yBase, inv.b, 0, quad.height, lo, hi);
-        if (lo > hi) continue;
-        // Centres cx = x + 0.5 in [lo, hi).
-        int x0 = std::max(colLimit0, static_cast<int>(std::ceil(lo - 0.5f)));
-        int x1 = std::min(colLimit1, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
-        if (x0 <= x1) visit(Span{y, x0, x1});
-    }
-}
-
 template <class Blend>
 void fillSolid(uint32_t* target, int targetW, const Span& s, uint32_t color, const Blend& blend) {
     uint32_t* row = target + static_cast<size_t>(s.y) * targetW;
-    if constexpr (std::is_same_v<Blend, pixel::BlendNormal>) {
+    if constexpr (Blend::replacesWhenOpaque) {
         if (pixel::alphaOf(color) == 255) {
             std::fill(row + s.x0, row + s.x1 + 1, color);
             return;
@@ -116,97 +50,28 @@ void withBlend(BlendFunc func, Body&& body) {
     body(pixel::BlendGeneric{func});
 }
 
-// What one textured quad samples: texels of the texture clamped to the
-// region `[minX, maxX] x [minY, maxY]`.
-struct Sampling {
-    const uint32_t* texels;
-    int stride;
-    int minX, maxX, minY, maxY;
-    // Texel coordinates (16.16, minus half a texel for bilinear filtering) of
-    // the pixel centre (0.5, 0.5) and their steps per pixel.
+// Texel coordinates of a quad as linear functions of the pixel centre:
+// s = s0 + sx * cx + sy * cy (minus half a texel, for filtering).
+struct TexelMapping {
     float s0, sx, sy, t0, tx, ty;
 };
 
-inline int clampInt(int v, int lo, int hi) {
-    return v < lo ? lo : (v > hi ? hi : v);
+bool near(float v, float target) {
+    return std::fabs(v - target) < 1e-4f;
 }
 
-template <class Blend, bool Modulate>
-void drawTexturedSpan(uint32_t* target, int targetW, const Span& span, const Sampling& smp,
-                      const Modulation& mod, const Blend& blend,
-                      const SoftwareRenderer::TextureSpans& rows) {
-    uint32_t* out = target + static_cast<size_t>(span.y) * targetW;
-    float cy = span.y + 0.5f;
-    float cx = span.x0 + 0.5f;
-    int x0 = span.x0, x1 = span.x1;
-    int32_t s = static_cast<int32_t>(std::lround((smp.s0 + smp.sx * cx + smp.sy * cy) * kFixedOne));
-    int32_t t = static_cast<int32_t>(std::lround((smp.t0 + smp.tx * cx + smp.ty * cy) * kFixedOne));
-    const int32_t ds = static_cast<int32_t>(std::lround(smp.sx * kFixedOne));
-    const int32_t dt = static_cast<int32_t>(std::lround(smp.tx * kFixedOne));
-
-    // Axis-aligned rows read at most two texel rows: skip the columns that
-    // are transparent in both.
-    if (dt == 0 && Blend::skipsZero && ds != 0) {
-        int ty0 = clampInt(t >> 16, smp.minY, smp.maxY);
-        int ty1 = clampInt((t >> 16) + 1, smp.minY, smp.maxY);
-        int first = std::min(rows.first[ty0], rows.first[ty1]);
-        int last = std::max(rows.last[ty0], rows.last[ty1]);
-        if (first > last) return;
-        // Texel column sx (integer part of s) touches [sx, sx + 1].
-        int64_t lo = static_cast<int64_t>(first - 1) << 16;
-        int64_t hi = (static_cast<int64_t>(last + 1) << 16) - 1;
-        int64_t a = (lo - s), b = (hi - s);
-        int64_t pa, pb;
-        if (ds > 0) {
-            pa = a <= 0 ? 0 : (a + ds - 1) / ds;
-            pb = b < 0 ? -1 : b / ds;
-        } else {
-            int64_t nd = -ds;
-            pa = b >= 0 ? 0 : (-b + nd - 1) / nd;
-            pb = a > 0 ? -1 : (-a) / nd;
-        }
-        int nx0 = static_cast<int>(std::max<int64_t>(x0, x0 + pa));
-        int nx1 = static_cast<int>(std::min<int64_t>(x1, x0 + pb));
-        s += ds * (nx0 - x0);
-        x0 = nx0;
-        x1 = nx1;
-    }
-
-    const uint32_t* tex = smp.texels;
-    for (int x = x0; x <= x1; ++x, s += ds, t += dt) {
-        int sxi = s >> 16, tyi = t >> 16;
-        uint32_t fx = (static_cast<uint32_t>(s) >> 8) & 0xff;
-        uint32_t fy = (static_cast<uint32_t>(t) >> 8) & 0xff;
-        int xa = clampInt(sxi, smp.minX, smp.maxX), xb = clampInt(sxi + 1, smp.minX, smp.maxX);
-        int ya = clampInt(tyi, smp.minY, smp.maxY), yb = clampInt(tyi + 1, smp.minY, smp.maxY);
-        const uint32_t* ra = tex + static_cast<size_t>(ya) * smp.stride;
-        const uint32_t* rb = tex + static_cast<size_t>(yb) * smp.stride;
-        uint32_t p00 = ra[xa], p01 = ra[xb], p10 = rb[xa], p11 = rb[xb];
-        if (Blend::skipsZero && (p00 | p01 | p10 | p11) == 0) continue;
-        uint32_t src =
-            pixel::lerp256(pixel::lerp256(p00, p01, fx), pixel::lerp256(p10, p11, fx), fy);
-        if constexpr (Modulate) src = mod.apply(src);
-        out[x] = blend.apply(src, out[x]);
-    }
+// A quad drawn one texel per pixel along an axis is moved by less than half
+// a pixel so its texels land on pixels: drawn crisp, and without filtering.
+void snapUnitAxes(TexelMapping& m) {
+    if (near(m.sx, 1) && std::fabs(m.sy) < 1e-6f) m.s0 = std::round(m.s0 + 0.5f) - 0.5f;
+    if (near(m.ty, 1) && std::fabs(m.tx) < 1e-6f) m.t0 = std::round(m.t0 + 0.5f) - 0.5f;
 }
 
-// Texels land exactly on pixels (unscaled, unrotated, whole-pixel offset):
-// no filtering needed.
-template <class Blend, bool Modulate>
-void drawAlignedSpan(uint32_t* target, int targetW, const Span& span, const uint32_t* texRow,
-                     int texX0, const Modulation& mod, const Blend& blend) {
-    uint32_t* out = target + static_cast<size_t>(span.y) * targetW;
-    const uint32_t* in = texRow + texX0;
-    for (int x = span.x0; x <= span.x1; ++x, ++in) {
-        uint32_t src = *in;
-        if (Blend::skipsZero && src == 0) continue;
-        if constexpr (Modulate) src = mod.apply(src);
-        out[x] = blend.apply(src, out[x]);
-    }
-}
-
-bool nearlyInteger(float v) {
-    return std::fabs(v - std::round(v)) < 1.0f / 512;
+bool isAligned(const TexelMapping& m) {
+    return std::fabs(m.sx - 1) < 1e-6f && std::fabs(m.sy) < 1e-6f && std::fabs(m.tx) < 1e-6f &&
+           std::fabs(m.ty - 1) < 1e-6f &&
+           std::fabs(m.s0 + 0.5f - std::round(m.s0 + 0.5f)) < 1e-3f &&
+           std::fabs(m.t0 + 0.5f - std::round(m.t0 + 0.5f)) < 1e-3f;
 }
 
 uint32_t premultiply(Color4F c) {
@@ -273,15 +138,30 @@ SoftwareRenderer::SoftwareRenderer(Texture2D& target)
     }
 }
 
+// A deferred clear of a borrowed target must still reach its pixels.
+SoftwareRenderer::~SoftwareRenderer() {
+    if (bound_) resolveClear();
+}
+
 uint32_t* SoftwareRenderer::target() {
     return reinterpret_cast<uint32_t*>(bound_ ? bound_->pixels().data() : own_.data());
 }
 
+void SoftwareRenderer::resolveClear() const {
+    if (!clearPending_) return;
+    clearPending_ = false;
+    auto* t = reinterpret_cast<uint32_t*>(
+        const_cast<uint8_t*>(bound_ ? bound_->pixels().data() : own_.data()));
+    std::fill(t, t + static_cast<size_t>(width_) * height_, clearColor_);
+}
+
 const uint8_t* SoftwareRenderer::pixels() const {
+    resolveClear();
     return bound_ ? bound_->pixels().data() : own_.data();
 }
 
 uint8_t* SoftwareRenderer::pixels() {
+    resolveClear();
     return bound_ ? bound_->pixels().data() : own_.data();
 }
 
@@ -293,14 +173,13 @@ uint32_t SoftwareRenderer::pixelAt(int x, int y) const {
 }
 
 void SoftwareRenderer::clear(Color4B c) {
-    uint32_t* t = target();
-    std::fill(t, t + static_cast<size_t>(width_) * height_, pixel::pack(c.r, c.g, c.b, c.a));
+    clearColor_ = pixel::pack(c.r, c.g, c.b, c.a);
+    clearPending_ = true;
 }
 
 void SoftwareRenderer::clear(Color4F color) {
-    uint32_t p = premultiply(color);
-    uint32_t* t = target();
-    std::fill(t, t + static_cast<size_t>(width_) * height_, p);
+    clearColor_ = premultiply(color);
+    clearPending_ = true;
 }
 
 bool SoftwareRenderer::saveToPng(const std::string& path) const {
@@ -320,16 +199,24 @@ const SoftwareRenderer::TextureSpans& SoftwareRenderer::spansFor(const Texture2D
     spans.height = h;
     spans.first.assign(h, w);
     spans.last.assign(h, -1);
+    spans.rowOpaque.assign(h, 0);
+    spans.opaque = true;
     const uint32_t* texels = reinterpret_cast<const uint32_t*>(data);
     for (int y = 0; y < h; ++y) {
         const uint32_t* row = texels + static_cast<size_t>(y) * w;
         int first = 0;
         while (first < w && row[first] == 0) ++first;
-        if (first == w) continue;
-        int last = w - 1;
-        while (row[last] == 0) --last;
-        spans.first[y] = first;
-        spans.last[y] = last;
+        bool opaque = first == 0;
+        if (first < w) {
+            int last = w - 1;
+            while (row[last] == 0) --last;
+            spans.first[y] = first;
+            spans.last[y] = last;
+            for (int x = first; opaque && x <= last; ++x) opaque = pixel::alphaOf(row[x]) == 255;
+            opaque = opaque && last == w - 1;
+        }
+        spans.rowOpaque[y] = opaque ? 1 : 0;
+        spans.opaque = spans.opaque && opaque;
     }
     return spans;
 }
@@ -337,12 +224,13 @@ const SoftwareRenderer::TextureSpans& SoftwareRenderer::spansFor(const Texture2D
 void SoftwareRenderer::drawSolidQuad(Size quadSize, const AffineTransform& world, Color4B color,
                                      BlendFunc blend) {
     ++quadsDrawn_;
+    resolveClear();
     uint32_t c = pixel::pack(color.r, color.g, color.b, color.a);
     uint32_t* t = target();
     AffineTransform toPixel = worldToPixel(world, height_);
     withBlend(blend, [&](const auto& op) {
-        forEachSpan(toPixel, quadSize, width_, height_,
-                    [&](const Span& s) { fillSolid(t, width_, s, c, op); });
+        raster::forEachSpan(toPixel, quadSize, width_, height_,
+                            [&](const Span& s) { fillSolid(t, width_, s, c, op); });
     });
 }
 
@@ -379,58 +267,84 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
     float sBase = flipX ? rx1 : rx0;
     float tv = (ry1 - ry0) / quadSize.height * (flipY ? 1.0f : -1.0f);
     float tBase = flipY ? ry0 : ry1;
+    TexelMapping map{sBase + su * inv.tx - 0.5f, su * inv.a, su * inv.c,
+                     tBase + tv * inv.ty - 0.5f, tv * inv.b, tv * inv.d};
+    snapUnitAxes(map);
+    const bool aligned = isAligned(map);
 
-    Sampling smp;
-    smp.texels = reinterpret_cast<const uint32_t*>(texture.pixels().data());
-    smp.stride = tw;
-    smp.minX = static_cast<int>(rx0);
-    smp.maxX = std::max(smp.minX, static_cast<int>(std::ceil(rx1)) - 1);
-    smp.minY = static_cast<int>(ry0);
-    smp.maxY = std::max(smp.minY, static_cast<int>(std::ceil(ry1)) - 1);
-    smp.sx = su * inv.a;
-    smp.sy = su * inv.c;
-    smp.s0 = sBase + su * inv.tx - 0.5f;
-    smp.tx = tv * inv.b;
-    smp.ty = tv * inv.d;
-    smp.t0 = tBase + tv * inv.ty - 0.5f;
+    const TextureSpans& rows = spansFor(texture);
+    raster::TexelSource src;
+    src.texels = reinterpret_cast<const uint32_t*>(texture.pixels().data());
+    src.stride = tw;
+    src.minX = static_cast<int>(rx0);
+    src.maxX = std::max(src.minX, static_cast<int>(std::ceil(rx1)) - 1);
+    src.minY = static_cast<int>(ry0);
+    src.maxY = std::max(src.minY, static_cast<int>(std::ceil(ry1)) - 1);
+    src.rowFirst = rows.first.data();
+    src.rowLast = rows.last.data();
+    src.rowOpaque = rows.rowOpaque.data();
 
-    Modulation mod{tint.r, tint.g, tint.b, 255};
+    Modulation mod;
     mod.r = pixel::mul255(tint.r, opacity);
     mod.g = pixel::mul255(tint.g, opacity);
     mod.b = pixel::mul255(tint.b, opacity);
     mod.a = opacity;
 
-    // Texel centres on pixel centres: copy without filtering.
-    bool aligned = std::fabs(smp.sx - 1) < 1e-6f && std::fabs(smp.sy) < 1e-6f &&
-                   std::fabs(smp.tx) < 1e-6f && std::fabs(smp.ty - 1) < 1e-6f &&
-                   nearlyInteger(smp.s0 + 0.5f) && nearlyInteger(smp.t0 + 0.5f);
+    // An opaque picture covering the whole target makes a pending clear moot.
+    const int offsetX = aligned ? static_cast<int>(std::lround(map.s0 + 0.5f)) : 0;
+    const int offsetY = aligned ? static_cast<int>(std::lround(map.t0 + 0.5f)) : 0;
+    if (clearPending_) {
+        bool replaces =
+            (blend == BlendFunc::normal() ||
+             blend == BlendFunc{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}) &&
+            opacity == 255;
+        bool covers = aligned && rows.opaque && src.minX == 0 && src.minY == 0 &&
+                      src.maxX == tw - 1 && src.maxY == th - 1 && offsetX <= 0 && offsetY <= 0 &&
+                      offsetX + width_ <= tw && offsetY + height_ <= th;
+        if (replaces && covers)
+            clearPending_ = false;
+        else
+            resolveClear();
+    }
 
-    const TextureSpans& rows = spansFor(texture);
     uint32_t* t = target();
-    int targetW = width_;
+    const int targetW = width_;
     auto run = [&](const auto& op, auto modulateTag) {
         constexpr bool kModulate = decltype(modulateTag)::value;
         using Op = std::decay_t<decltype(op)>;
-        forEachSpan(toPixel, quadSize, width_, height_, [&](const Span& s) {
-            if (aligned) {
-                int texY = static_cast<int>(std::lround(smp.t0 + 0.5f)) + s.y;
-                int texX = static_cast<int>(std::lround(smp.s0 + 0.5f)) + s.x0;
-                texY = clampInt(texY, smp.minY, smp.maxY);
-                if (rows.first[texY] > rows.last[texY] && Op::skipsZero) return;
-                // Guard the span against rounding at the region's edges.
-                Span clipped = s;
-                if (texX < smp.minX) {
-                    clipped.x0 += smp.minX - texX;
-                    texX = smp.minX;
+        if (aligned) {
+            // Texel (x + offsetX, y + offsetY) lands on pixel (x, y).
+            int y0 = std::max(0, src.minY - offsetY),
+                y1 = std::min(height_ - 1, src.maxY - offsetY);
+            int left = std::max(0, src.minX - offsetX);
+            int right = std::min(targetW - 1, src.maxX - offsetX);
+            for (int y = y0; y <= y1; ++y) {
+                int texY = y + offsetY;
+                int x0 = left, x1 = right;
+                if (Op::skipsZero) {
+                    if (rows.first[texY] > rows.last[texY]) continue;
+                    x0 = std::max(x0, rows.first[texY] - offsetX);
+                    x1 = std::min(x1, rows.last[texY] - offsetX);
                 }
-                clipped.x1 = std::min(clipped.x1, clipped.x0 + (smp.maxX - texX));
-                if (clipped.x0 > clipped.x1) return;
-                drawAlignedSpan<Op, kModulate>(t, targetW, clipped,
-                                               smp.texels + static_cast<size_t>(texY) * tw, texX,
-                                               mod, op);
-            } else {
-                drawTexturedSpan<Op, kModulate>(t, targetW, s, smp, mod, op, rows);
+                if (x0 > x1) continue;
+                raster::drawAlignedRun<Op, kModulate>(
+                    t + static_cast<size_t>(y) * targetW + x0, x1 - x0 + 1,
+                    src.texels + static_cast<size_t>(texY) * tw + (x0 + offsetX),
+                    rows.rowOpaque[texY] != 0, mod, op);
             }
+            return;
+        }
+        raster::forEachSpan(toPixel, quadSize, width_, height_, [&](const Span& s) {
+            float cx = s.x0 + 0.5f, cy = s.y + 0.5f;
+            raster::SpanStart st;
+            st.s =
+                static_cast<int32_t>(std::lround((map.s0 + map.sx * cx + map.sy * cy) * kFixedOne));
+            st.t =
+                static_cast<int32_t>(std::lround((map.t0 + map.tx * cx + map.ty * cy) * kFixedOne));
+            st.ds = static_cast<int32_t>(std::lround(map.sx * kFixedOne));
+            st.dt = static_cast<int32_t>(std::lround(map.tx * kFixedOne));
+            raster::drawTexturedRun<Op, kModulate>(t + static_cast<size_t>(s.y) * targetW + s.x0,
+                                                   s.x1 - s.x0 + 1, st, src, mod, op);
         });
     };
     withBlend(blend, [&](const auto& op) {

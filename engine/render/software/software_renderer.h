@@ -19,6 +19,9 @@ public:
     // Draws into the texture's own pixels (render textures). The texture must
     // outlive the renderer; its version is not bumped here.
     explicit SoftwareRenderer(Texture2D& target);
+    ~SoftwareRenderer() override;
+    SoftwareRenderer(const SoftwareRenderer&) = delete;
+    SoftwareRenderer& operator=(const SoftwareRenderer&) = delete;
 
     int width() const { return width_; }
     int height() const { return height_; }
@@ -27,6 +30,8 @@ public:
     // Premultiplied colour of the pixel at column x, row y (row 0 at the top).
     uint32_t pixelAt(int x, int y) const;
 
+    // Clearing is deferred to the first draw, which skips it when it covers
+    // the whole target with opaque texels.
     void clear(Color4B premultiplied);
     // Straight (not premultiplied) colour of reals from 0 to 1.
     void clear(Color4F color);
@@ -43,22 +48,29 @@ public:
     unsigned long long quadsDrawn() const { return quadsDrawn_; }
 
     // Per texture: for each row of texels, the first and last column that is
-    // not fully transparent (first > last for an empty row).
+    // not fully transparent (first > last for an empty row) and whether the
+    // whole row is opaque.
     struct TextureSpans {
         const uint8_t* data = nullptr;
         unsigned version = 0;
         int width = 0, height = 0;
         std::vector<int> first, last;
+        std::vector<uint8_t> rowOpaque;
+        bool opaque = false;
     };
 
 private:
     const TextureSpans& spansFor(const Texture2D& texture);
     uint32_t* target();
+    // Carries out a deferred clear.
+    void resolveClear() const;
 
     int width_;
     int height_;
     std::vector<uint8_t> own_;
     Texture2D* bound_ = nullptr;
+    mutable bool clearPending_ = false;
+    uint32_t clearColor_ = 0;
     std::unordered_map<const Texture2D*, TextureSpans> spans_;
     unsigned long long quadsDrawn_ = 0;
 };

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/geometry.h"
+
+namespace engine::raster {
+
+// A row's run of pixels whose centres lie inside a quad (x1 inclusive).
+struct Span {
+    int y, x0, x1;
+};
+
+// Narrows [lo, hi) (pixel-centre coordinates) to the centres c with
+// v0 <= base + slope * c < v1.
+inline void clipToInterval(float base, float slope, float v0, float v1, float& lo, float& hi) {
+    if (std::fabs(slope) < 1e-12f) {
+        if (base < v0 || base >= v1) {
+            lo = 1;
+            hi = 0;
+        }
+        return;
+    }
+    float a = (v0 - base) / slope;
+    float b = (v1 - base) / slope;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+}
+
+// Calls visit(span) for each row of a targetW x targetH target covered by
+// the quad [0, w) x [0, h) mapped to pixels by `toPixel`.
+template <class Visit>
+void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int targetH,
+                 Visit&& visit) {
+    const AffineTransform& m = toPixel;
+    float det = m.a * m.d - m.b * m.c;
+    if (quad.width <= 0 || quad.height <= 0 || std::fabs(det) < 1e-12f) return;
+    AffineTransform inv = m.inverse();
+
+    Rect box = m.applyToRect(Rect(0, 0, quad.width, quad.height));
+    if (box.getMaxX() <= 0 || box.getMaxY() <= 0 || box.getMinX() >= targetW ||
+        box.getMinY() >= targetH)
+        return;
+    int row0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
+    int row1 = std::min(targetH - 1, static_cast<int>(std::ceil(box.getMaxY())));
+    int col0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
+    int col1 = std::min(targetW - 1, static_cast<int>(std::ceil(box.getMaxX())));
+
+    for (int y = row0; y <= row1; ++y) {
+        float cy = y + 0.5f;
+        // Quad coordinates along the row as functions of the pixel centre.
+        float xBase = inv.c * cy + inv.tx;
+        float yBase = inv.d * cy + inv.ty;
+        float lo = col0 + 0.5f, hi = col1 + 1.5f;
+        clipToInterval(xBase, inv.a, 0, quad.width, lo, hi);
+        clipToInterval(yBase, inv.b, 0, quad.height, lo, hi);
+        if (lo > hi) continue;
+        int x0 = std::max(col0, static_cast<int>(std::ceil(lo - 0.5f)));
+        int x1 = std::min(col1, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
+        if (x0 <= x1) visit(Span{y, x0, x1});
+    }
+}
+
+// The steps k in [0, n) for which lo <= start + step * k <= hi (a run,
+// since the value is monotonic in k). Empty when first > last.
+inline void stepsWithin(int64_t start, int64_t step, int64_t lo, int64_t hi, int n, int& first,
+                        int& last) {
+    first = 0;
+    last = n - 1;
+    if (step == 0) {
+        if (start < lo || start > hi) last = -1;
+        return;
+    }
+    auto ceilDiv = [](int64_t a, int64_t b) {  // b > 0
+        return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+    };
+    auto floorDiv = [](int64_t a, int64_t b) {  // b > 0
+        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    };
+    int64_t k0, k1;
+    if (step > 0) {
+        k0 = ceilDiv(lo - start, step);
+        k1 = floorDiv(hi - start, step);
+    } else {
+        k0 = ceilDiv(start - hi, -step);
+        k1 = floorDiv(start - lo, -step);
+    }
+    first = static_cast<int>(std::clamp<int64_t>(k0, 0, n));
+    last = static_cast<int>(std::clamp<int64_t>(k1, -1, n - 1));
+}
+
+}  // namespace engine::raster
