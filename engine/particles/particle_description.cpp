@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "engine/platform/log.h"
 
@@ -17,8 +18,13 @@ public:
         auto it = map_.find(key);
         if (it == map_.end()) return fallback;
         const Value& v = it->second;
-        bool numeric = v.type() == Value::Type::Integer || v.type() == Value::Type::Real ||
-                       v.type() == Value::Type::String;
+        bool numeric = v.type() == Value::Type::Integer || v.type() == Value::Type::Real;
+        if (v.type() == Value::Type::String) {
+            std::string text = v.asString();
+            char* end = nullptr;
+            std::strtod(text.c_str(), &end);
+            numeric = !text.empty() && end && *end == '\0';
+        }
         float f = v.asFloat();
         if (!numeric || !std::isfinite(f)) {
             complain(key);
