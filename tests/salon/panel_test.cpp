@@ -299,4 +299,31 @@ TEST_F(PanelTest, APanelTapSwingsShoweredStrandsByOneDegree) {
     EXPECT_FLOAT_EQ(salon->BackHair[0]->getRotation(), 179);
 }
 
+TEST_F(PanelTest, WhileTheLanguageOverlayIsOpenNoStrokeOrTapTakesEffect) {
+    openSalon();
+    advance(3.5);
+    struct OverlayOpen {
+        OverlayOpen() { isMultiLanguagePopupOpen = true; }
+        ~OverlayOpen() { isMultiLanguagePopupOpen = false; }
+    } overlay;
+    strokeHair();
+    EXPECT_FALSE(salon->toolInUse);
+    EXPECT_EQ(salon->nextBubbleTag, 5000);
+    EXPECT_FALSE(salon->loopSoundArmed);  // the touch end stopped after the sound
+    tapAt({380, 100});
+    EXPECT_EQ(selectedTool(), kShampoo);
+    EXPECT_TRUE(salon->menuButton->isVisible());
+}
+
+TEST_F(PanelTest, TheDryerBlowsFromATouchAnywhereEvenOnAnArrow) {
+    openSalon();
+    toPage(2);
+    down(kPreviousArrow.x, kPreviousArrow.y);
+    step(2);
+    EXPECT_TRUE(isPlaying("HV_blower.mp3"));
+    up(kPreviousArrow.x, kPreviousArrow.y);
+    EXPECT_FALSE(isPlaying("HV_blower.mp3"));
+    EXPECT_EQ(salon->panelPage, 1);  // the touch still ends as a tap on the arrow
+}
+
 }  // namespace
