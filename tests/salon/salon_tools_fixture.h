@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,9 @@ protected:
         strand->setScale(scaleX, scaleY);
         return strand;
     }
+
+    // Applies one of the salon's strokes at a point.
+    void apply(HairStroke stroke, engine::Vec2 p) { std::invoke(stroke, *salon, p); }
 
     engine::Sprite* front(int k) const { return salon->FrontHair[k]; }
     engine::Sprite* back(int k) const { return salon->BackHair[k]; }

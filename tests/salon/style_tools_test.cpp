@@ -253,31 +253,36 @@ TEST_F(StyleToolsTest, StrokesHitTheStrandsAsDrawnWhileTheSceneIsSquashed) {
     engine::Scene* scene = runningScene();
     scene->setAnchorPoint({0.5f, 1.0f});
     scene->setScaleY(0.8f);
+    enum class Effect { Shortened, Curled, Tinted };
     struct Case {
         const char* tool;
         HairStroke stroke;
-        bool (*changed)(const engine::Sprite*);
+        Effect effect;
     };
     const Case cases[] = {
-        {"scissor", &HairSalon::SccisorMethod,
-         [](const engine::Sprite* s) { return s->getScaleY() < 1; }},
-        {"trimmer", &HairSalon::TrimmerMethod,
-         [](const engine::Sprite* s) { return s->getScaleY() < 1; }},
-        {"razor", &HairSalon::RazorMethod,
-         [](const engine::Sprite* s) { return s->getScaleY() < 1; }},
-        {"curler", &HairSalon::CurlMethod,
-         [](const engine::Sprite* s) { return pictureOf(s) == "HV_Curl_Hair_1.png"; }},
-        {"colour", &HairSalon::ColorMethod,
-         [](const engine::Sprite* s) {
-             return s->getColor() == engine::Color3B{9, 9, 9};
-         }},
+        {"scissor", &HairSalon::SccisorMethod, Effect::Shortened},
+        {"trimmer", &HairSalon::TrimmerMethod, Effect::Shortened},
+        {"razor", &HairSalon::RazorMethod, Effect::Shortened},
+        {"curler", &HairSalon::CurlMethod, Effect::Curled},
+        {"colour", &HairSalon::ColorMethod, Effect::Tinted},
     };
     salon->selectedColor = {9, 9, 9};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tool);
-        place(front(2), kRoot, 90, 1, 1)->setTexture("HV_Straight_Hair_1.png");
-        (salon->*c.stroke)({400, 500});
-        EXPECT_TRUE(c.changed(front(2)));
+        engine::Sprite* strand = place(front(2), kRoot, 90, 1, 1);
+        strand->setTexture("HV_Straight_Hair_1.png");
+        apply(c.stroke, {400, 500});
+        switch (c.effect) {
+            case Effect::Shortened:
+                EXPECT_LT(strand->getScaleY(), 1);
+                break;
+            case Effect::Curled:
+                EXPECT_EQ(pictureOf(strand), "HV_Curl_Hair_1.png");
+                break;
+            case Effect::Tinted:
+                EXPECT_EQ(strand->getColor(), (engine::Color3B{9, 9, 9}));
+                break;
+        }
     }
     place(front(2), {100, 200}, 90);
     salon->Shampoo_Method({150, 200});
@@ -302,7 +307,7 @@ TEST_F(StyleToolsTest, StylersSetThePictureAndStyleOfUsableStrandsUnderTheFinger
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
         place(back(1), kRoot);
-        (salon->*c.stroke)(kFinger);
+        apply(c.stroke, kFinger);
         EXPECT_EQ(pictureOf(back(1)), c.picture);
         EXPECT_EQ(salon->isBackHairStraight[1], c.style);
         EXPECT_EQ(back(1)->getContentSize(), engine::Size(kStrandWidth, kStrandHeight));

@@ -119,7 +119,7 @@ TEST_F(WashToolsTest, TowelAndCombPassByStubsAndHiddenStrands) {
         place(back(0), {300, 500}, 5, 0.05f, 1);  // exactly the limit: not usable
         salon->SetPreviousRotation();
         salon->touchBeganPoint = {250, 600};
-        (salon->*stroke)({300, 600});
+        apply(stroke, {300, 600});
         EXPECT_EQ(front(0)->getRotation(), 5);
         EXPECT_EQ(front(1)->getRotation(), 5);
         EXPECT_EQ(back(0)->getRotation(), 5);
