@@ -33,7 +33,8 @@ public:
 
     void setEnabled(bool enabled);
     bool isEnabled() const { return enabled_; }
-    // Observer of the switch (the event log records "input on/off").
+    // Observer of the switch (the event log records "input on/off"). It hears
+    // changes only: switching off what is off already says nothing.
     void setEnabledObserver(std::function<void(bool)> observer) { observer_ = std::move(observer); }
 
     void addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node);
