@@ -252,4 +252,35 @@ TEST_F(NodeTimersTest, NodeRemovedWithCleanupLosesItsTimers) {
     EXPECT_EQ(fired, 1);
 }
 
+class SelfRemovingNode : public Node {
+public:
+    void update(float) override {
+        ++updates;
+        removeFromParent();
+    }
+    int updates = 0;
+};
+
+TEST_F(NodeTimersTest, NodesMayRemoveThemselvesFromTheirOwnCallbacks) {
+    // Run under the sanitizers: nothing may touch the freed nodes.
+    startEngine();
+    runScene(engine::Scene::create());
+    auto* updating = new SelfRemovingNode();
+    updating->autorelease();
+    runningScene()->addChild(updating);
+    updating->scheduleUpdate();
+    Node* timed = Node::create();
+    runningScene()->addChild(timed);
+    int fired = 0;
+    timed->schedule(
+        [timed, &fired](float) {
+            ++fired;
+            timed->removeFromParent();
+        },
+        0.1f, "tick");
+    step(10);
+    EXPECT_EQ(runningScene()->getChildrenCount(), 0u);
+    EXPECT_EQ(fired, 1);
+}
+
 }  // namespace
