@@ -273,6 +273,9 @@ private:
 };
 
 // Eases the inner action's progress, overshooting slightly then settling.
+// It drives the inner action through update(t), so the inner action should be
+// a plain interval (a move, scale, rotation, fade or tint); sequences, spawns
+// and repeats advance by step() and are not eased.
 class EaseBackOut : public ActionInterval {
 public:
     static EaseBackOut* create(ActionInterval* inner);
