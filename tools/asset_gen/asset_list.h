@@ -1,0 +1,40 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "asset_gen/canvas.h"
+
+namespace asset_gen {
+
+// One row of assets/pictures.tsv.
+struct PictureRow {
+    std::string name;
+    int width = 0;
+    int height = 0;
+    std::string kind;
+    std::string colour;
+    std::map<std::string, std::string> params;
+    std::string line;  // the row as written, for the cache key
+    int lineNumber = 0;
+
+    std::string param(const std::string& key, const std::string& fallback = "") const;
+    float number(const std::string& key, float fallback) const;
+    // "x,y" parameters such as at=384,577.
+    Vec point(const std::string& key, Vec fallback) const;
+    // The colour column, or its n-th entry when it holds "#aaaaaa,#bbbbbb".
+    Color color(int index, Color fallback) const;
+};
+
+struct ParseResult {
+    std::vector<PictureRow> rows;
+    std::vector<std::string> errors;  // "line N: what is wrong"
+};
+
+// Reads the picture list. Comment lines (#) and the header are skipped; a
+// malformed row is reported and left out, never guessed.
+ParseResult parsePictureList(const std::string& text);
+
+}  // namespace asset_gen

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace asset_gen {
+
+struct Vec {
+    float x = 0;
+    float y = 0;
+};
+
+inline Vec operator+(Vec a, Vec b) {
+    return {a.x + b.x, a.y + b.y};
+}
+inline Vec operator-(Vec a, Vec b) {
+    return {a.x - b.x, a.y - b.y};
+}
+inline Vec operator*(Vec a, float s) {
+    return {a.x * s, a.y * s};
+}
+float length(Vec v);
+float dot(Vec a, Vec b);
+Vec lerp(Vec a, Vec b, float t);
+Vec rotate(Vec v, float degrees);
+
+// Straight (not premultiplied) colour, components 0..1.
+struct Color {
+    float r = 0, g = 0, b = 0, a = 1;
+};
+Color rgb(int r, int g, int b, float a = 1.0f);
+// "#rrggbb" or "#rrggbbaa"; the fallback when the text is not a colour.
+Color parseColor(const std::string& text, Color fallback);
+Color mix(Color a, Color b, float t);
+Color shade(Color c, float factor);  // < 1 darker, > 1 lighter
+Color withAlpha(Color c, float a);
+
+// An area given by its signed distance (negative inside) in drawing units,
+// and a box that holds it.
+struct Shape {
+    std::function<float(Vec)> distance;
+    Vec min;
+    Vec max;
+};
+
+using Paint = std::function<Color(Vec)>;
+
+// An RGBA picture that shapes are painted into with anti-aliased edges.
+// Drawing coordinates map to pixels by a scale and an offset per axis, so a
+// picture can be drawn in the units of the scene it is shown in.
+class Canvas {
+public:
+    Canvas(int width, int height);
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+    // Drawing units: origin at the picture's bottom-left, y up, one unit a pixel.
+    void setPixelSpace();
+    // Drawing point (x, y) lands on pixel (x * sx + ox, y * sy + oy), pixel rows
+    // counted from the top.
+    void setMapping(float sx, float ox, float sy, float oy);
+
+    void fill(const Shape& shape, Color color);
+    void fill(const Shape& shape, const Paint& paint);
+    // Lowers the alpha of what is already painted where the shape is.
+    void erase(const Shape& shape, float amount = 1.0f);
+
+    Color pixel(int x, int y) const;
+    bool savePng(const std::string& path) const;
+    // Copies another canvas scaled into the rectangle at (x, y) of size w x h
+    // (pixel units, rows from the top), used for the contact sheet.
+    void blitScaled(const Canvas& source, int x, int y, int w, int h);
+
+private:
+    void paint(const Shape& shape, const Paint& paint, bool eraseMode, float amount);
+
+    int width_;
+    int height_;
+    float sx_ = 1, ox_ = 0, sy_ = -1, oy_ = 0;
+    std::vector<float> premultiplied_;  // r, g, b, a per pixel
+};
+
+}  // namespace asset_gen
