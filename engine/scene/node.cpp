@@ -57,8 +57,9 @@ void Node::addChild(Node* child) {
 }
 
 void Node::addChild(Node* child, int localZOrder, int tag) {
-    if (child == nullptr) return;
-    child->tag_ = tag;
+    // The tag is set before the child enters, but only on a child that can
+    // be added.
+    if (child != nullptr && child->parent_ == nullptr && child != this) child->tag_ = tag;
     addChild(child, localZOrder);
 }
 

@@ -74,6 +74,21 @@ TEST_F(NodeTest, ReAddingAChildGivesItANewPlaceAmongEqualZ) {
     EXPECT_EQ(first->getParent(), parent.get());
 }
 
+TEST_F(NodeTest, AddingAChildThatCannotBeAddedChangesNothing) {
+    RefPtr<Node> first(Node::create());
+    RefPtr<Node> second(Node::create());
+    Node* child = Node::create();
+    first->addChild(child, 3, 7);
+    second->addChild(child, 4, 8);         // already has a parent
+    second->addChild(second.get(), 0, 9);  // itself
+    second->addChild(nullptr, 0, 1);
+    EXPECT_EQ(child->getParent(), first.get());
+    EXPECT_EQ(child->getTag(), 7);
+    EXPECT_EQ(child->getLocalZOrder(), 3);
+    EXPECT_EQ(second->getChildrenCount(), 0u);
+    EXPECT_EQ(second->getTag(), -1);
+}
+
 TEST_F(NodeTest, ManySiblingsReorderedPerMoveSortStably) {
     RefPtr<Node> parent(Node::create());
     for (int tag = 0; tag < 300; ++tag) parent->addChild(Node::create(), 2, tag);
