@@ -72,6 +72,8 @@ TEST_F(NavigationTest, TheBackKeyWorksFromOneSecondOnAndOnlyThatKey) {
     advance(0.1);
     EXPECT_EQ(transition(), nullptr);
     keyBack();
+    EXPECT_FALSE(salon->isScheduled(HairSalon::kShowHintKey));
+    EXPECT_FALSE(salon->isScheduled(HairSalon::kRandomAnimationKey));
     advance(0.1);
     EXPECT_TRUE(transitionBrings<LevelScreen>(1.0f));
 }
