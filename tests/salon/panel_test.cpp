@@ -326,4 +326,14 @@ TEST_F(PanelTest, TheDryerBlowsFromATouchAnywhereEvenOnAnArrow) {
     EXPECT_EQ(salon->panelPage, 1);  // the touch still ends as a tap on the arrow
 }
 
+TEST_F(PanelTest, UnderTheBannerSquashTapsFindTheIconsWhereTheyAreDrawn) {
+    openSalon();
+    engine::Scene* scene = runningScene();
+    scene->setAnchorPoint({0.5f, 1});
+    scene->setScaleY(0.9f);
+    // The towel's home (380, 100) is drawn 0.9 of the way down from the top.
+    tapAt({380, 1024 - (1024 - 100) * 0.9f});
+    EXPECT_EQ(selectedTool(), kTowel);
+}
+
 }  // namespace
