@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <type_traits>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -38,11 +39,20 @@ inline int clampInt(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
-// Mix of four texels by the fractions fx (towards p01/p11) and fy (towards
-// the second row), both in 0..255.
-inline uint32_t bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
-                         uint32_t fy) {
 #if defined(__SSE2__)
+// Channels as four 16-bit lanes (R, G, B, A in lanes 0 to 3).
+inline __m128i widen(uint32_t p) {
+    return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_setzero_si128());
+}
+
+inline short lane(uint32_t v) {
+    return static_cast<short>(v);
+}
+
+// Mix of four texels by the fractions fx (towards p01/p11) and fy (towards
+// the second row), both in 0..255; result in lanes 0 to 3.
+inline __m128i bilinear16(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
+                          uint32_t fy) {
     const __m128i zero = _mm_setzero_si128();
     __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p00)),
                                                        _mm_cvtsi32_si128(static_cast<int>(p01))),
@@ -50,17 +60,52 @@ inline uint32_t bilinear(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11,
     __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p10)),
                                                           _mm_cvtsi32_si128(static_cast<int>(p11))),
                                        zero);
-    auto w = [](uint32_t v) { return static_cast<short>(v); };
-    __m128i v = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(w(256 - fy))),
-                              _mm_mullo_epi16(bottom, _mm_set1_epi16(w(fy))));
+    __m128i v = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(lane(256 - fy))),
+                              _mm_mullo_epi16(bottom, _mm_set1_epi16(lane(fy))));
     v = _mm_srli_epi16(v, 8);
-    __m128i weights = _mm_set_epi16(w(fx), w(fx), w(fx), w(fx), w(256 - fx), w(256 - fx),
-                                    w(256 - fx), w(256 - fx));
+    __m128i weights = _mm_set_epi16(lane(fx), lane(fx), lane(fx), lane(fx), lane(256 - fx),
+                                    lane(256 - fx), lane(256 - fx), lane(256 - fx));
     __m128i h = _mm_mullo_epi16(v, weights);
-    h = _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
-    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(h, h)));
+    return _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+}
+
+inline uint32_t narrow(__m128i v) {
+    return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
+}
+
+// The modulation as lane factors of 0..256.
+inline __m128i modulationLanes(const pixel::Modulation& m) {
+    auto wide = [](uint32_t v) { return lane(v + (v >> 7)); };
+    return _mm_set_epi16(0, 0, 0, 0, wide(m.a), wide(m.b), wide(m.g), wide(m.r));
+}
+
+// ONE, ONE_MINUS_SRC_ALPHA on lanes.
+inline uint32_t blendNormal16(__m128i src, uint32_t dst) {
+    uint32_t sa = static_cast<uint32_t>(_mm_extract_epi16(src, 3));
+    if (sa >= 255) return narrow(src);
+    __m128i keep = _mm_set1_epi16(lane(256 - (sa + (sa >> 7))));
+    __m128i d = _mm_srli_epi16(_mm_mullo_epi16(widen(dst), keep), 8);
+    return narrow(_mm_add_epi16(src, d));
+}
+#endif
+
+// Bilinear mix, modulation and blend of one pixel.
+template <class Blend, bool Modulate>
+inline void putFiltered(uint32_t& out, uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11,
+                        uint32_t fx, uint32_t fy, const pixel::Modulation& mod,
+                        const Blend& blend) {
+#if defined(__SSE2__)
+    __m128i v = bilinear16(p00, p01, p10, p11, fx, fy);
+    if constexpr (Modulate) v = _mm_srli_epi16(_mm_mullo_epi16(v, modulationLanes(mod)), 8);
+    if constexpr (std::is_same_v<Blend, pixel::BlendNormal>) {
+        out = blendNormal16(v, out);
+    } else {
+        out = blend.apply(narrow(v), out);
+    }
 #else
-    return pixel::lerp256(pixel::lerp256(p00, p01, fx), pixel::lerp256(p10, p11, fx), fy);
+    uint32_t src = pixel::lerp256(pixel::lerp256(p00, p01, fx), pixel::lerp256(p10, p11, fx), fy);
+    if constexpr (Modulate) src = mod.apply(src);
+    out = blend.apply(src, out);
 #endif
 }
 
@@ -84,7 +129,7 @@ inline void clampedPixel(uint32_t& out, int32_t s, int32_t t, const TexelSource&
         src.texels + static_cast<size_t>(clampInt(ty + 1, src.minY, src.maxY)) * src.stride;
     uint32_t p00 = ra[xa], p01 = ra[xb], p10 = rb[xa], p11 = rb[xb];
     if (Blend::skipsZero && (p00 | p01 | p10 | p11) == 0) return;
-    put<Blend, Modulate>(out, bilinear(p00, p01, p10, p11, fx, fy), mod, blend);
+    putFiltered<Blend, Modulate>(out, p00, p01, p10, p11, fx, fy, mod, blend);
 }
 
 // A run of `n` pixels starting at `out`.
@@ -132,7 +177,10 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
         k0 = std::max(k0, t0);
         k1 = std::min(k1, t1);
     }
-    if (k0 > k1) k0 = k1 = n;  // all clamped
+    if (k0 > k1) {  // every pixel needs clamping
+        k0 = n;
+        k1 = n - 1;
+    }
 
     int32_t s = st.s, t = st.t;
     int k = 0;
@@ -145,8 +193,7 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
         for (; k <= k1; ++k, ++sx) {
             uint32_t a = ra[sx], b = rb[sx];
             if (Blend::skipsZero && (a | b) == 0) continue;
-            uint32_t p = a == b ? a : pixel::lerp256(a, b, fy);
-            put<Blend, Modulate>(out[k], p, mod, blend);
+            putFiltered<Blend, Modulate>(out[k], a, a, b, b, 0, fy, mod, blend);
         }
         s = st.s + st.ds * k;
     } else if (rowsFixed) {
@@ -155,7 +202,7 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
             uint32_t p00 = ra[sx], p01 = ra[sx + 1], p10 = rb[sx], p11 = rb[sx + 1];
             if (Blend::skipsZero && (p00 | p01 | p10 | p11) == 0) continue;
             uint32_t fx = (static_cast<uint32_t>(s) >> 8) & 0xff;
-            put<Blend, Modulate>(out[k], bilinear(p00, p01, p10, p11, fx, fy), mod, blend);
+            putFiltered<Blend, Modulate>(out[k], p00, p01, p10, p11, fx, fy, mod, blend);
         }
     } else {
         for (; k <= k1; ++k, s += st.ds, t += st.dt) {
@@ -166,7 +213,7 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
             if (Blend::skipsZero && (p00 | p01 | p10 | p11) == 0) continue;
             uint32_t fx = (static_cast<uint32_t>(s) >> 8) & 0xff;
             uint32_t fyp = (static_cast<uint32_t>(t) >> 8) & 0xff;
-            put<Blend, Modulate>(out[k], bilinear(p00, p01, p10, p11, fx, fyp), mod, blend);
+            putFiltered<Blend, Modulate>(out[k], p00, p01, p10, p11, fx, fyp, mod, blend);
         }
     }
     t = st.t + st.dt * k;
