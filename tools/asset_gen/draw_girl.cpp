@@ -397,7 +397,10 @@ void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal) {
         chain.push_back({neck.x + half * std::cos(a), neck.y + half * 0.75f * std::sin(a)});
     }
     if (style == 4) {
-        for (Vec p : chain) cv.fill(circle(p, width * 0.035f), kWhite);
+        for (Vec p : chain) {
+            cv.fill(circle(p, width * 0.04f), rgb(170, 170, 185));
+            cv.fill(circle(p, width * 0.03f), kWhite);
+        }
     } else {
         cv.fill(stroke(chain, std::max(1.0f, width * 0.012f)), metal);
     }
@@ -735,7 +738,7 @@ void drawGirlPart(Canvas& cv, const PictureRow& row) {
             drawEarring(cv, {f.centre.x + side * f.rx * 0.98f, f.centre.y - f.ry * 0.3f},
                         f.rx * 0.28f, std::max(1, item), palette("earrings", item));
     else if (part == "necklace")
-        drawNecklace(cv, {f.centre.x, f.shoulderY + f.neckW * 0.2f}, f.neckW * 3.2f,
+        drawNecklace(cv, {f.centre.x, f.centre.y - f.ry - 4}, f.neckW * (f.fullBody ? 2.6f : 3.2f),
                      std::max(1, item), palette("necklace", item));
     else if (part == "dress")
         drawDress(cv, {f.centre.x, f.shoulderY + 4}, f.shoulderW * 2.0f, f.shoulderY - f.feetY - 40,

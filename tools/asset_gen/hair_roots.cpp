@@ -141,16 +141,16 @@ HairRoots computeHairRoots() {
         Vec p;
         switch (kind) {
             case Back::LeftCurl:
-                p = onCrown(-100 + 80 * t + jitter(k, 5), 0.92f);
+                p = onCrown(-86 + 70 * t + jitter(k, 4), 0.92f);
                 break;
             case Back::RightCurl:
-                p = onCrown(100 - 80 * t + jitter(k, 5), 0.92f);
+                p = onCrown(86 - 70 * t + jitter(k, 4), 0.92f);
                 break;
             case Back::HangRight:
-                p = onCrown(60 + 45 * t, 0.9f);
+                p = onCrown(55 + 33 * t, 0.9f);
                 break;
             case Back::HangLeft:
-                p = onCrown(-105 + 50 * t, 0.9f);
+                p = onCrown(-88 + 38 * t, 0.9f);
                 break;
             case Back::Short:
                 p = onCrown(20 + 10 * t, 0.85f);
