@@ -21,9 +21,15 @@ bool exists(const std::string& path) {
 // Moves an unreadable store out of the way under a name that is not taken
 // yet, so an older kept copy is never overwritten either.
 std::string keepAside(const std::string& path) {
+    constexpr int kMaxKeptCopies = 100;
     std::string target = path + ".corrupt";
-    for (int n = 1; exists(target) && n < 1000; ++n)
+    for (int n = 1; exists(target); ++n) {
+        if (n >= kMaxKeptCopies) {
+            errno = EEXIST;
+            return {};
+        }
         target = path + ".corrupt." + std::to_string(n);
+    }
     if (std::rename(path.c_str(), target.c_str()) != 0) return {};
     return target;
 }
@@ -49,8 +55,9 @@ void UserDefaults::load() const {
     }
     std::string kept = keepAside(path_);
     if (kept.empty()) {
+        keepFileUntouched_ = true;
         engineLog("stored defaults " + path_ + " unreadable and could not be moved aside (" +
-                  std::strerror(errno) + "); starting empty");
+                  std::strerror(errno) + "); starting empty, it will not be overwritten");
     } else {
         engineLog("stored defaults " + path_ + " unreadable; kept as " + kept + ", starting empty");
     }
@@ -111,6 +118,10 @@ void UserDefaults::setStringForKey(const std::string& key, const std::string& va
 bool UserDefaults::flush() {
     load();
     if (path_.empty()) return true;
+    if (keepFileUntouched_) {
+        engineLog("stored defaults not written: " + path_ + " is kept as it was");
+        return false;
+    }
     if (writePlistFile(Value(values_), path_)) return true;
     engineLog("could not write stored defaults " + path_ + " (" + std::strerror(errno) + ")");
     return false;

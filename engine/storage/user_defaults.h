@@ -45,6 +45,9 @@ private:
     std::string path_;
     mutable ValueMap values_;
     mutable bool loaded_ = false;
+    // Set when an unreadable file could not be moved aside: flushing would
+    // overwrite the only copy, so the store stays in memory.
+    mutable bool keepFileUntouched_ = false;
     std::function<void(const std::string&, const std::string&)> observer_;
 };
 

@@ -138,6 +138,19 @@ TEST_F(DefaultsTest, StoreWithoutAFileStaysInMemory) {
     EXPECT_EQ(d.getStringForKey("k"), "v");
 }
 
+TEST_F(DefaultsTest, UnreadableFileThatCannotBeMovedAsideIsNeverOverwritten) {
+    // Every name for a kept copy is taken, so the bad file has to stay.
+    writeFile(file() + ".corrupt", "old");
+    for (int n = 1; n < 100; ++n) writeFile(file() + ".corrupt." + std::to_string(n), "old");
+    writeFile(file(), "garbage");
+    UserDefaults& d = defaults();
+    EXPECT_EQ(d.getIntegerForKey("MyMultiLanguageID"), 0);
+    d.setIntegerForKey("MyMultiLanguageID", 10);
+    EXPECT_FALSE(d.flush());
+    EXPECT_EQ(readFile(file()), "garbage");
+    EXPECT_EQ(d.getIntegerForKey("MyMultiLanguageID"), 10);
+}
+
 TEST(SeededDefaultsTest, FixtureSeedsTheStoreBeforeTheEngineStarts) {
     GameOptions options;
     options.storedDefaults = {{"IsLocalAppLanguage", Value(true)},
