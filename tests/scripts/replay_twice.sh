@@ -1,13 +1,16 @@
 #!/usr/bin/env bash
 # Runs the headless host twice on one script with the same options and checks
-# that the two event logs are identical byte for byte.
+# that the two event logs, and any pictures the script saves, are identical
+# byte for byte. Each run works in its own folder.
 # Usage: replay_twice.sh GAME_HEADLESS SCRIPT [options...]
 set -euo pipefail
-host=$1 script=$2
+host=$(realpath "$1") script=$(realpath "$2")
 shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-"$host" --log "$work/first.log" "$@" "$script"
-"$host" --log "$work/second.log" "$@" "$script"
-[ -s "$work/first.log" ] || { echo "empty event log"; exit 1; }
-cmp "$work/first.log" "$work/second.log"
+for run in first second; do
+    mkdir "$work/$run"
+    (cd "$work/$run" && "$host" --log event.log "$@" "$script")
+done
+[ -s "$work/first/event.log" ] || { echo "empty event log"; exit 1; }
+diff -r "$work/first" "$work/second"
