@@ -3,6 +3,10 @@
 #include <bit>
 #include <cstdint>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "engine/render/blend.h"
 
 namespace engine::pixel {
@@ -64,7 +68,19 @@ inline uint32_t lerp256(uint32_t a, uint32_t b, uint32_t f) {
 // so opacity scales alpha and colour alike.
 struct Modulation {
     uint32_t r = 255, g = 255, b = 255, a = 255;
-    bool identity() const { return (r & g & b & a) == 255; }
+#if defined(__SSE2__)
+    // The same as 16-bit lane factors of 0..256 (R, G, B, A in lanes 0 to 3).
+    __m128i lanes = _mm_set_epi16(0, 0, 0, 0, 256, 256, 256, 256);
+    void updateLanes() {
+        auto wide = [](uint32_t v) { return static_cast<short>(v + (v >> 7)); };
+        lanes = _mm_set_epi16(0, 0, 0, 0, wide(a), wide(b), wide(g), wide(r));
+    }
+#else
+    void updateLanes() {}
+#endif
+    bool identity() const {
+        return (r & g & b & a) == 255;
+    }
     uint32_t apply(uint32_t p) const {
         return pack(mul255(p & 0xff, r), mul255((p >> 8) & 0xff, g), mul255((p >> 16) & 0xff, b),
                     mul255(p >> 24, a));

@@ -201,6 +201,10 @@ const SoftwareRenderer::TextureSpans& SoftwareRenderer::spansFor(const Texture2D
     spans.last.assign(h, -1);
     spans.rowOpaque.assign(h, 0);
     spans.opaque = true;
+    spans.minColumn = w;
+    spans.maxColumn = -1;
+    spans.minRow = h;
+    spans.maxRow = -1;
     const uint32_t* texels = reinterpret_cast<const uint32_t*>(data);
     for (int y = 0; y < h; ++y) {
         const uint32_t* row = texels + static_cast<size_t>(y) * w;
@@ -212,6 +216,10 @@ const SoftwareRenderer::TextureSpans& SoftwareRenderer::spansFor(const Texture2D
             while (row[last] == 0) --last;
             spans.first[y] = first;
             spans.last[y] = last;
+            spans.minColumn = std::min(spans.minColumn, first);
+            spans.maxColumn = std::max(spans.maxColumn, last);
+            spans.minRow = std::min(spans.minRow, y);
+            spans.maxRow = y;
             for (int x = first; opaque && x <= last; ++x) opaque = pixel::alphaOf(row[x]) == 255;
             opaque = opaque && last == w - 1;
         }
@@ -289,6 +297,7 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
     mod.g = pixel::mul255(tint.g, opacity);
     mod.b = pixel::mul255(tint.b, opacity);
     mod.a = opacity;
+    mod.updateLanes();
 
     // An opaque picture covering the whole target makes a pending clear moot.
     const int offsetX = aligned ? static_cast<int>(std::lround(map.s0 + 0.5f)) : 0;
@@ -334,18 +343,30 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
             }
             return;
         }
-        raster::forEachSpan(toPixel, quadSize, width_, height_, [&](const Span& s) {
-            float cx = s.x0 + 0.5f, cy = s.y + 0.5f;
-            raster::SpanStart st;
-            st.s =
-                static_cast<int32_t>(std::lround((map.s0 + map.sx * cx + map.sy * cy) * kFixedOne));
-            st.t =
-                static_cast<int32_t>(std::lround((map.t0 + map.tx * cx + map.ty * cy) * kFixedOne));
-            st.ds = static_cast<int32_t>(std::lround(map.sx * kFixedOne));
-            st.dt = static_cast<int32_t>(std::lround(map.tx * kFixedOne));
-            raster::drawTexturedRun<Op, kModulate>(t + static_cast<size_t>(s.y) * targetW + s.x0,
-                                                   s.x1 - s.x0 + 1, st, src, mod, op);
-        });
+        // Pixels whose four texels are all transparent change nothing: keep
+        // to the box of the texels that are not.
+        raster::Bound opaqueBox[2];
+        int boxCount = 0;
+        if (Op::skipsZero) {
+            if (rows.minColumn > rows.maxColumn) return;
+            opaqueBox[0] = {map.s0, map.sx, map.sy, rows.minColumn - 1.0f, rows.maxColumn + 1.0f};
+            opaqueBox[1] = {map.t0, map.tx, map.ty, rows.minRow - 1.0f, rows.maxRow + 1.0f};
+            boxCount = 2;
+        }
+        raster::forEachSpan(toPixel, quadSize, width_, height_, opaqueBox, boxCount,
+                            [&](const Span& s) {
+                                float cx = s.x0 + 0.5f, cy = s.y + 0.5f;
+                                raster::SpanStart st;
+                                st.s = static_cast<int32_t>(
+                                    std::lround((map.s0 + map.sx * cx + map.sy * cy) * kFixedOne));
+                                st.t = static_cast<int32_t>(
+                                    std::lround((map.t0 + map.tx * cx + map.ty * cy) * kFixedOne));
+                                st.ds = static_cast<int32_t>(std::lround(map.sx * kFixedOne));
+                                st.dt = static_cast<int32_t>(std::lround(map.tx * kFixedOne));
+                                raster::drawTexturedRun<Op, kModulate>(
+                                    t + static_cast<size_t>(s.y) * targetW + s.x0, s.x1 - s.x0 + 1,
+                                    st, src, mod, op);
+                            });
     };
     withBlend(blend, [&](const auto& op) {
         if (mod.identity())

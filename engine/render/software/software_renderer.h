@@ -57,6 +57,9 @@ public:
         std::vector<int> first, last;
         std::vector<uint8_t> rowOpaque;
         bool opaque = false;
+        // Bounds of the texels that are not fully transparent (empty when
+        // minColumn > maxColumn).
+        int minColumn = 0, maxColumn = -1, minRow = 0, maxRow = -1;
     };
 
 private:

@@ -73,12 +73,6 @@ inline uint32_t narrow(__m128i v) {
     return static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(v, v)));
 }
 
-// The modulation as lane factors of 0..256.
-inline __m128i modulationLanes(const pixel::Modulation& m) {
-    auto wide = [](uint32_t v) { return lane(v + (v >> 7)); };
-    return _mm_set_epi16(0, 0, 0, 0, wide(m.a), wide(m.b), wide(m.g), wide(m.r));
-}
-
 // ONE, ONE_MINUS_SRC_ALPHA on lanes.
 inline uint32_t blendNormal16(__m128i src, uint32_t dst) {
     uint32_t sa = static_cast<uint32_t>(_mm_extract_epi16(src, 3));
@@ -96,7 +90,7 @@ inline void putFiltered(uint32_t& out, uint32_t p00, uint32_t p01, uint32_t p10,
                         const Blend& blend) {
 #if defined(__SSE2__)
     __m128i v = bilinear16(p00, p01, p10, p11, fx, fy);
-    if constexpr (Modulate) v = _mm_srli_epi16(_mm_mullo_epi16(v, modulationLanes(mod)), 8);
+    if constexpr (Modulate) v = _mm_srli_epi16(_mm_mullo_epi16(v, mod.lanes), 8);
     if constexpr (std::is_same_v<Blend, pixel::BlendNormal>) {
         out = blendNormal16(v, out);
     } else {

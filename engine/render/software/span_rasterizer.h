@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 
 #include "engine/base/geometry.h"
 
@@ -29,11 +31,19 @@ inline void clipToInterval(float base, float slope, float v0, float v1, float& l
     hi = std::min(hi, b);
 }
 
+// A linear function of the pixel centre (cx, cy) that must stay in [lo, hi)
+// for a pixel to be drawn.
+struct Bound {
+    float c0, kx, ky;
+    float lo, hi;
+};
+
 // Calls visit(span) for each row of a targetW x targetH target covered by
-// the quad [0, w) x [0, h) mapped to pixels by `toPixel`.
+// the quad [0, w) x [0, h) mapped to pixels by `toPixel`, further limited by
+// `extra` bounds (count `extraCount`).
 template <class Visit>
 void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int targetH,
-                 Visit&& visit) {
+                 const Bound* extra, int extraCount, Visit&& visit) {
     const AffineTransform& m = toPixel;
     float det = m.a * m.d - m.b * m.c;
     if (quad.width <= 0 || quad.height <= 0 || std::fabs(det) < 1e-12f) return;
@@ -51,16 +61,24 @@ void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int tar
     for (int y = row0; y <= row1; ++y) {
         float cy = y + 0.5f;
         // Quad coordinates along the row as functions of the pixel centre.
-        float xBase = inv.c * cy + inv.tx;
-        float yBase = inv.d * cy + inv.ty;
         float lo = col0 + 0.5f, hi = col1 + 1.5f;
-        clipToInterval(xBase, inv.a, 0, quad.width, lo, hi);
-        clipToInterval(yBase, inv.b, 0, quad.height, lo, hi);
+        clipToInterval(inv.c * cy + inv.tx, inv.a, 0, quad.width, lo, hi);
+        clipToInterval(inv.d * cy + inv.ty, inv.b, 0, quad.height, lo, hi);
+        for (int i = 0; i < extraCount && lo <= hi; ++i) {
+            const Bound& b = extra[i];
+            clipToInterval(b.c0 + b.ky * cy, b.kx, b.lo, b.hi, lo, hi);
+        }
         if (lo > hi) continue;
         int x0 = std::max(col0, static_cast<int>(std::ceil(lo - 0.5f)));
         int x1 = std::min(col1, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
         if (x0 <= x1) visit(Span{y, x0, x1});
     }
+}
+
+template <class Visit>
+void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int targetH,
+                 Visit&& visit) {
+    forEachSpan(toPixel, quad, targetW, targetH, nullptr, 0, std::forward<Visit>(visit));
 }
 
 // The steps k in [0, n) for which lo <= start + step * k <= hi (a run,
