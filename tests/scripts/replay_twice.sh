@@ -13,4 +13,5 @@ for run in first second; do
     (cd "$work/$run" && "$host" --log event.log "$@" "$script")
 done
 [ -s "$work/first/event.log" ] || { echo "empty event log"; exit 1; }
-diff -r "$work/first" "$work/second"
+cmp "$work/first/event.log" "$work/second/event.log" || { echo "event logs differ"; exit 1; }
+diff -r "$work/first" "$work/second" || { echo "saved pictures differ"; exit 1; }
