@@ -80,11 +80,11 @@ void drawTorso(Canvas& cv, const Face& f, Color clothes) {
     Shape torso =
         box({f.centre.x, (top + bottom) / 2}, {half, (top - bottom) / 2 + 10}, half * 0.45f);
     if (f.fullBody) {
-        torso = polygon({{f.centre.x - half, top},
-                         {f.centre.x + half, top},
-                         {f.centre.x + half * 0.7f, bottom},
-                         {f.centre.x - half * 0.7f, bottom}});
-        torso = grow(torso, half * 0.12f);
+        torso = polygon({{f.centre.x - half * 0.78f, top},
+                         {f.centre.x + half * 0.78f, top},
+                         {f.centre.x + half * 0.5f, bottom},
+                         {f.centre.x - half * 0.5f, bottom}});
+        torso = grow(torso, half * 0.1f);
     }
     cv.fill(grow(torso, 2), shade(clothes, 0.6f));
     cv.fill(torso, verticalGradient(bottom, shade(clothes, 0.85f), top, shade(clothes, 1.1f)));
@@ -93,14 +93,15 @@ void drawTorso(Canvas& cv, const Face& f, Color clothes) {
 void drawArms(Canvas& cv, const Face& f) {
     if (!f.fullBody) return;
     float half = f.shoulderW / 2;
-    float r = f.neckW * 0.42f;
-    Vec ls{f.centre.x - half * 0.85f, f.shoulderY - r},
-        rs{f.centre.x + half * 0.85f, f.shoulderY - r};
+    float r = f.neckW * 0.5f;
+    Vec ls{f.centre.x - half * 0.72f, f.shoulderY - r},
+        rs{f.centre.x + half * 0.72f, f.shoulderY - r};
     for (auto [s, h] : {std::pair{ls, f.leftHand}, std::pair{rs, f.rightHand}}) {
         Vec elbow = lerp(s, h, 0.5f) + Vec{(h.x < f.centre.x ? -1.0f : 1.0f) * r * 0.8f, 0};
         Shape arm = stroke({s, elbow, h}, {r, r * 0.85f, r * 0.7f});
-        cv.fill(grow(arm, 1.5f), kSkinShade);
+        cv.fill(grow(arm, 2.0f), shade(kSkin, 0.72f));
         cv.fill(arm, kSkin);
+        cv.fill(grow(circle(h, r * 1.05f), 1.5f), shade(kSkin, 0.72f));
         cv.fill(circle(h, r * 1.05f), kSkin);
     }
 }
@@ -192,9 +193,9 @@ void drawBody(Canvas& cv, const Face& f, const std::string& scene) {
     Color clothes = f.clothes == 0   ? rgb(255, 140, 190)
                     : f.clothes == 1 ? rgb(250, 252, 255)
                     : f.clothes == 2 ? rgb(150, 110, 230)
-                                     : rgb(250, 250, 250);
+                                     : rgb(255, 222, 236);
     drawLegs(cv, f);
-    drawTorso(cv, f, clothes);
+    if (f.clothes != 4) drawTorso(cv, f, clothes);
     drawArms(cv, f);
     drawClothesDetail(cv, f);
     if (scene == "salon") drawScalp(cv, f, rgb(232, 190, 40));
@@ -460,16 +461,16 @@ void drawHair(Canvas& cv, const Face& f, int item) {
         case 3:  // curly cloud
             for (int i = 0; i < 14; ++i) {
                 float a = -30.0f + 240.0f * static_cast<float>(i) / 13.0f;
-                float rad = a < 0 || a > 180 ? 1.05f : 1.12f;
+                float rad = a < 0 || a > 180 ? 0.98f : 1.05f;
                 Vec p = ctr + Vec{rx * rad * std::cos(a * 3.14159f / 180),
                                   ry * rad * std::sin(a * 3.14159f / 180) + ry * 0.1f};
-                hair = unite(hair, circle(p, rx * 0.3f));
+                hair = unite(hair, circle(p, rx * 0.26f));
             }
             for (int side : {-1, 1})
                 for (int k = 0; k < 3; ++k)
-                    hair = unite(hair,
-                                 circle({ctr.x + side * rx * 1.0f, ctr.y - ry * (0.4f + 0.35f * k)},
-                                        rx * 0.26f));
+                    hair = unite(
+                        hair, circle({ctr.x + side * rx * 0.94f, ctr.y - ry * (0.4f + 0.35f * k)},
+                                     rx * 0.26f));
             break;
         default:  // side bun
             hair = unite(hair, circle(ctr + Vec{-rx * 1.05f, ry * 0.55f}, rx * 0.42f));
@@ -484,10 +485,11 @@ void drawHair(Canvas& cv, const Face& f, int item) {
     cv.fill(hair, verticalGradient(ctr.y - ry * 1.6f, shade(c, 0.8f), ctr.y + ry * 1.1f,
                                    shade(c, 1.15f)));
     // A few strands of light along the top.
-    for (int i = -2; i <= 2; ++i) {
-        std::vector<Vec> s = arc(ctr + Vec{static_cast<float>(i) * rx * 0.15f, ry * 0.1f},
-                                 ry * 0.85f, 60 + i * 6.0f, 110 + i * 6.0f, 10);
-        cv.fill(stroke(s, std::max(1.0f, rx * 0.025f)), withAlpha(shade(c, 1.5f), 0.7f));
+    for (int i = 0; i < 3; ++i) {
+        std::vector<Vec> s =
+            arc(ctr + Vec{0, ry * 0.12f}, ry * (0.84f + 0.06f * static_cast<float>(i)),
+                112 + 6.0f * static_cast<float>(i), 140 + 4.0f * static_cast<float>(i), 10);
+        cv.fill(stroke(s, std::max(1.0f, rx * 0.022f)), withAlpha(shade(c, 1.45f), 0.6f));
     }
 }
 
@@ -583,9 +585,9 @@ Vec randomOnFace(const Face& f, Sequence& r) {
 
 void drawDirt(Canvas& cv, const Face& f) {
     Sequence r{1234};
-    for (int i = 0; i < 26; ++i) {
+    for (int i = 0; i < 16; ++i) {
         Vec p = randomOnFace(f, r);
-        cv.fill(ellipse(p, 10 + 14 * r.next(), 7 + 9 * r.next()), rgb(140, 100, 60, 0.5f));
+        cv.fill(ellipse(p, 10 + 14 * r.next(), 7 + 9 * r.next()), rgb(140, 100, 60, 0.38f));
     }
 }
 
@@ -619,9 +621,10 @@ void drawSpraySheen(Canvas& cv, const Face& f) {
 
 void drawHairTowel(Canvas& cv, const Face& f) {
     Color towel = rgb(255, 170, 200);
-    Vec top = f.centre + Vec{0, f.ry * 0.85f};
-    Shape turban = unite(ellipse(top + Vec{0, f.ry * 0.2f}, f.rx * 1.22f, f.ry * 0.55f),
-                         ellipse(top + Vec{f.rx * 0.35f, f.ry * 0.55f}, f.rx * 0.6f, f.ry * 0.3f));
+    Vec top = f.centre + Vec{0, f.ry * 0.8f};
+    Shape turban =
+        unite(ellipse(top + Vec{0, f.ry * 0.12f}, f.rx * 1.2f, f.ry * 0.48f),
+              ellipse(top + Vec{f.rx * 0.35f, f.ry * 0.42f}, f.rx * 0.55f, f.ry * 0.22f));
     // Its lower edge follows the forehead, above the eyebrows.
     turban =
         subtract(turban, ellipse(f.centre + Vec{0, -f.ry * 0.12f}, f.rx * 0.96f, f.ry * 0.82f));
@@ -741,7 +744,7 @@ void drawGirlPart(Canvas& cv, const PictureRow& row) {
         drawNecklace(cv, {f.centre.x, f.centre.y - f.ry - 4}, f.neckW * (f.fullBody ? 2.6f : 3.2f),
                      std::max(1, item), palette("necklace", item));
     else if (part == "dress")
-        drawDress(cv, {f.centre.x, f.shoulderY + 4}, f.shoulderW * 2.0f, f.shoulderY - f.feetY - 40,
+        drawDress(cv, {f.centre.x, f.shoulderY + 4}, f.shoulderW * 1.6f, f.shoulderY - f.feetY - 40,
                   std::max(1, item));
     else if (part == "bag")
         drawBag(cv, f.leftHand + Vec{-4, -44}, f.shoulderW * 0.75f, std::max(1, item));

@@ -15,7 +15,7 @@ void drawStrand(Canvas& cv, const PictureRow& row) {
     int frame = static_cast<int>(row.number("frame", 1));
     float phase = frame == 2 ? 0.9f : 0.0f;
     float rootY = h * 0.03f, tipY = h - 3;
-    float maxWidth = w * 0.4f;
+    float maxWidth = w * 0.55f;
     std::vector<Vec> centre;
     std::vector<float> radii;
     const int samples = 64;

@@ -34,7 +34,7 @@ const char* glyphRows(char c) {
         case 'I':
             return " ###   #    #    #    #    #   ### ";
         case 'J':
-            return "  ###   #    #    #    ##   # ###  ";
+            return "  ###   #    #    #    # #  #  ##  ";
         case 'K':
             return "#   ##  # # #  ##   # #  #  # #   #";
         case 'L':
@@ -52,7 +52,7 @@ const char* glyphRows(char c) {
         case 'R':
             return "#### #   ##   ##### # #  #  # #   #";
         case 'S':
-            return " ####    #     ###     #    #####  ";
+            return " #####    #     ###     #    ##### ";
         case 'T':
             return "#####  #    #    #    #    #    #  ";
         case 'U':

@@ -2,6 +2,7 @@
 // hair salon's layout file.
 //
 //   asset_gen --pictures LIST --out DIR [--stamp FILE] [--sheet FILE] [--only NAME]
+//   asset_gen --pictures LIST --preview SCENE --sheet FILE
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "asset_gen/generator.h"
 #include "asset_gen/hair_roots.h"
+#include "asset_gen/preview.h"
 
 namespace {
 
@@ -46,7 +48,7 @@ bool writeIfChanged(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string list, out, stamp, sheet, only;
+    std::string list, out, stamp, sheet, only, preview;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i], value = argv[i + 1];
         if (key == "--pictures")
@@ -59,12 +61,14 @@ int main(int argc, char** argv) {
             sheet = value;
         else if (key == "--only")
             only = value;
+        else if (key == "--preview")
+            preview = value;
         else {
             std::fprintf(stderr, "asset_gen: unknown option %s\n", key.c_str());
             return 2;
         }
     }
-    if (list.empty() || (out.empty() && sheet.empty())) {
+    if (list.empty() || (out.empty() && sheet.empty() && preview.empty())) {
         std::fprintf(stderr,
                      "usage: asset_gen --pictures LIST --out DIR [--stamp FILE] [--sheet FILE]\n");
         return 2;
@@ -85,6 +89,15 @@ int main(int argc, char** argv) {
         for (const auto& r : rows)
             if (r.name.find(only) != std::string::npos) picked.push_back(r);
         rows = picked;
+    }
+    if (!preview.empty()) {
+        // --preview SCENE --sheet FILE: a rough first frame of a scene.
+        if (!asset_gen::writeScenePreview(parsed.rows, preview,
+                                          sheet.empty() ? preview + ".png" : sheet)) {
+            std::fprintf(stderr, "asset_gen: no preview of '%s'\n", preview.c_str());
+            return 1;
+        }
+        return 0;
     }
     if (!sheet.empty()) {
         if (!asset_gen::writeContactSheet(rows, sheet)) {
