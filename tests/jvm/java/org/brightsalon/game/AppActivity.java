@@ -2,7 +2,10 @@ package org.brightsalon.game;
 
 import org.brightsalon.harness.Calls;
 
-/** The app's main activity as the native side sees it: static methods only. */
+/**
+ * The app's main activity as the native side sees it: static methods only.
+ * mainScreenTrue is left out on purpose: the native side must skip it silently.
+ */
 public class AppActivity {
     private static final String RETURNS = " ()Lorg/brightsalon/game/AppActivity;";
     private static final AppActivity instance = new AppActivity();
@@ -14,11 +17,6 @@ public class AppActivity {
 
     public static AppActivity hideMore() {
         Calls.record("AppActivity.hideMore" + RETURNS);
-        return instance;
-    }
-
-    public static AppActivity mainScreenTrue() {
-        Calls.record("AppActivity.mainScreenTrue" + RETURNS);
         return instance;
     }
 

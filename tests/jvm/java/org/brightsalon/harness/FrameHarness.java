@@ -109,7 +109,6 @@ public final class FrameHarness {
             "AppActivity.mainScreenFalse ()Lorg/brightsalon/game/AppActivity;",
             "AppActivity.hideMore ()Lorg/brightsalon/game/AppActivity;",
             "AppActivity.showMore ()Lorg/brightsalon/game/AppActivity;",
-            "AppActivity.mainScreenTrue ()Lorg/brightsalon/game/AppActivity;",
             "AppActivity.getInstance ()Lorg/brightsalon/game/AppActivity;",
             "EngineActivity.showMessageBox AdColony ad Available | AdColony ad Available",
             "EngineActivity.showMessageBox AdColony Video Compelte | AdColony Video Compelte",
@@ -118,6 +117,8 @@ public final class FrameHarness {
             "AppActivity.hideMore ()Lorg/brightsalon/game/AppActivity;",
             "AppActivity.showMore ()Lorg/brightsalon/game/AppActivity;",
             "EngineActivity.showInterstitialAd ()V");
+        check(!logHas("mainScreenTrue") && !logHas("Java exception"),
+              "a missing activity method is skipped silently");
         List<String> arrived = Calls.all();
         check(arrived.equals(expected), "the static calls arrive in order with their signatures");
         if (!arrived.equals(expected)) {
