@@ -126,6 +126,21 @@ public final class FrameHarness {
             for (String c : arrived) System.out.println("  " + c);
         }
 
+        // A callback on another Java thread: its work waits for the engine's next frame.
+        Calls.clear();
+        Thread other = new Thread(AndroidJNI::isAdColonyAdAvailable);
+        other.start();
+        try {
+            other.join();
+        } catch (InterruptedException e) {
+            Thread.currentThread().interrupt();
+        }
+        check(Calls.all().isEmpty(), "a callback from another thread waits for the engine thread");
+        EngineActivity.nativeFrame(1);
+        check(Calls.all().equals(Arrays.asList(
+                  "EngineActivity.showMessageBox AdColony ad Available | AdColony ad Available")),
+              "the engine thread then shows its message box");
+
         if (failures > 0) {
             System.out.println("--- event log ---");
             System.out.println(log());
