@@ -104,9 +104,11 @@ bool ParticleSystem::initWithDescription(const ValueMap& description,
     const std::string& name = description_->texture;
     if (!name.empty()) {
         TextureCache* cache = Director::getInstance()->getTextureCache();
+        // Found by name like every other picture, else beside the description.
         std::string beside = directory + name;
-        bool besideExists = !directory.empty() && fileUtils().isFileExist(beside);
-        if (cache) texture = cache->addImage(besideExists ? beside : name);
+        bool onlyBeside =
+            !fileUtils().isFileExist(name) && !directory.empty() && fileUtils().isFileExist(beside);
+        if (cache) texture = cache->addImage(onlyBeside ? beside : name);
     }
     if (texture) {
         setTexture(texture);

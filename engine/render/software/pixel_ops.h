@@ -3,7 +3,7 @@
 #include <bit>
 #include <cstdint>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -68,7 +68,7 @@ inline uint32_t lerp256(uint32_t a, uint32_t b, uint32_t f) {
 // so opacity scales alpha and colour alike.
 struct Modulation {
     uint32_t r = 255, g = 255, b = 255, a = 255;
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
     // The same as 16-bit lane factors of 0..256 (R, G, B, A in lanes 0 to 3).
     __m128i lanes = _mm_set_epi16(0, 0, 0, 0, 256, 256, 256, 256);
     void updateLanes() {

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <type_traits>
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 #include <emmintrin.h>
 #endif
 
@@ -39,7 +39,7 @@ inline int clampInt(int v, int lo, int hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
-#if defined(__SSE2__)
+#if defined(__SSE2__) && defined(__x86_64__)
 // Channels as four 16-bit lanes (R, G, B, A in lanes 0 to 3).
 inline __m128i widen(uint32_t p) {
     return _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p)), _mm_setzero_si128());
@@ -49,24 +49,21 @@ inline short lane(uint32_t v) {
     return static_cast<short>(v);
 }
 
-// Mix of four texels by the fractions fx (towards p01/p11) and fy (towards
-// the second row), both in 0..255; result in lanes 0 to 3.
-inline __m128i bilinear16(uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11, uint32_t fx,
-                          uint32_t fy) {
+// Mix of four texels (two pairs of neighbours, each pair read as one 64-bit
+// word: left texel low) by the fractions fx (towards the right) and fy
+// (towards the second row), both in 0..255 and used to 7 bits; result in
+// lanes 0 to 3. Stays between the texels mixed, so equal texels come back
+// unchanged.
+inline __m128i bilinear16(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy) {
     const __m128i zero = _mm_setzero_si128();
-    __m128i top = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p00)),
-                                                       _mm_cvtsi32_si128(static_cast<int>(p01))),
-                                    zero);
-    __m128i bottom = _mm_unpacklo_epi8(_mm_unpacklo_epi32(_mm_cvtsi32_si128(static_cast<int>(p10)),
-                                                          _mm_cvtsi32_si128(static_cast<int>(p11))),
-                                       zero);
-    __m128i v = _mm_add_epi16(_mm_mullo_epi16(top, _mm_set1_epi16(lane(256 - fy))),
-                              _mm_mullo_epi16(bottom, _mm_set1_epi16(lane(fy))));
-    v = _mm_srli_epi16(v, 8);
-    __m128i weights = _mm_set_epi16(lane(fx), lane(fx), lane(fx), lane(fx), lane(256 - fx),
-                                    lane(256 - fx), lane(256 - fx), lane(256 - fx));
-    __m128i h = _mm_mullo_epi16(v, weights);
-    return _mm_srli_epi16(_mm_add_epi16(h, _mm_srli_si128(h, 8)), 8);
+    __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
+    __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
+    __m128i v = _mm_add_epi16(
+        t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(lane(fy >> 1))), 7));
+    __m128i right = _mm_srli_si128(v, 8);
+    return _mm_add_epi16(
+        v,
+        _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, v), _mm_set1_epi16(lane(fx >> 1))), 7));
 }
 
 inline uint32_t narrow(__m128i v) {
@@ -83,13 +80,22 @@ inline uint32_t blendNormal16(__m128i src, uint32_t dst) {
 }
 #endif
 
-// Bilinear mix, modulation and blend of one pixel.
+inline uint64_t pair(uint32_t left, uint32_t right) {
+    return left | (static_cast<uint64_t>(right) << 32);
+}
+
+inline uint64_t loadPair(const uint32_t* p) {
+    uint64_t v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+// Bilinear mix, modulation and blend of one pixel from two texel pairs.
 template <class Blend, bool Modulate>
-inline void putFiltered(uint32_t& out, uint32_t p00, uint32_t p01, uint32_t p10, uint32_t p11,
-                        uint32_t fx, uint32_t fy, const pixel::Modulation& mod,
-                        const Blend& blend) {
-#if defined(__SSE2__)
-    __m128i v = bilinear16(p00, p01, p10, p11, fx, fy);
+inline void putFiltered(uint32_t& out, uint64_t top, uint64_t bottom, uint32_t fx, uint32_t fy,
+                        const pixel::Modulation& mod, const Blend& blend) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    __m128i v = bilinear16(top, bottom, fx, fy);
     if constexpr (Modulate) v = _mm_srli_epi16(_mm_mullo_epi16(v, mod.lanes), 8);
     if constexpr (std::is_same_v<Blend, pixel::BlendNormal>) {
         out = blendNormal16(v, out);
@@ -97,7 +103,10 @@ inline void putFiltered(uint32_t& out, uint32_t p00, uint32_t p01, uint32_t p10,
         out = blend.apply(narrow(v), out);
     }
 #else
-    uint32_t src = pixel::lerp256(pixel::lerp256(p00, p01, fx), pixel::lerp256(p10, p11, fx), fy);
+    auto lo = [](uint64_t p) { return static_cast<uint32_t>(p); };
+    auto hi = [](uint64_t p) { return static_cast<uint32_t>(p >> 32); };
+    uint32_t src = pixel::lerp256(pixel::lerp256(lo(top), hi(top), fx),
+                                  pixel::lerp256(lo(bottom), hi(bottom), fx), fy);
     if constexpr (Modulate) src = mod.apply(src);
     out = blend.apply(src, out);
 #endif
@@ -121,9 +130,9 @@ inline void clampedPixel(uint32_t& out, int32_t s, int32_t t, const TexelSource&
         src.texels + static_cast<size_t>(clampInt(ty, src.minY, src.maxY)) * src.stride;
     const uint32_t* rb =
         src.texels + static_cast<size_t>(clampInt(ty + 1, src.minY, src.maxY)) * src.stride;
-    uint32_t p00 = ra[xa], p01 = ra[xb], p10 = rb[xa], p11 = rb[xb];
-    if (Blend::skipsZero && (p00 | p01 | p10 | p11) == 0) return;
-    putFiltered<Blend, Modulate>(out, p00, p01, p10, p11, fx, fy, mod, blend);
+    uint64_t top = pair(ra[xa], ra[xb]), bottom = pair(rb[xa], rb[xb]);
+    if (Blend::skipsZero && (top | bottom) == 0) return;
+    putFiltered<Blend, Modulate>(out, top, bottom, fx, fy, mod, blend);
 }
 
 // A run of `n` pixels starting at `out`.
@@ -187,27 +196,27 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
         for (; k <= k1; ++k, ++sx) {
             uint32_t a = ra[sx], b = rb[sx];
             if (Blend::skipsZero && (a | b) == 0) continue;
-            putFiltered<Blend, Modulate>(out[k], a, a, b, b, 0, fy, mod, blend);
+            putFiltered<Blend, Modulate>(out[k], a, b, 0, fy, mod, blend);
         }
         s = st.s + st.ds * k;
     } else if (rowsFixed) {
         for (; k <= k1; ++k, s += st.ds) {
             int sx = s >> 16;
-            uint32_t p00 = ra[sx], p01 = ra[sx + 1], p10 = rb[sx], p11 = rb[sx + 1];
-            if (Blend::skipsZero && (p00 | p01 | p10 | p11) == 0) continue;
+            uint64_t top = loadPair(ra + sx), bottom = loadPair(rb + sx);
+            if (Blend::skipsZero && (top | bottom) == 0) continue;
             uint32_t fx = (static_cast<uint32_t>(s) >> 8) & 0xff;
-            putFiltered<Blend, Modulate>(out[k], p00, p01, p10, p11, fx, fy, mod, blend);
+            putFiltered<Blend, Modulate>(out[k], top, bottom, fx, fy, mod, blend);
         }
     } else {
         for (; k <= k1; ++k, s += st.ds, t += st.dt) {
             int sx = s >> 16;
             const uint32_t* r0 = src.texels + static_cast<size_t>(t >> 16) * src.stride;
             const uint32_t* r1 = r0 + src.stride;
-            uint32_t p00 = r0[sx], p01 = r0[sx + 1], p10 = r1[sx], p11 = r1[sx + 1];
-            if (Blend::skipsZero && (p00 | p01 | p10 | p11) == 0) continue;
+            uint64_t top = loadPair(r0 + sx), bottom = loadPair(r1 + sx);
+            if (Blend::skipsZero && (top | bottom) == 0) continue;
             uint32_t fx = (static_cast<uint32_t>(s) >> 8) & 0xff;
             uint32_t fyp = (static_cast<uint32_t>(t) >> 8) & 0xff;
-            putFiltered<Blend, Modulate>(out[k], p00, p01, p10, p11, fx, fyp, mod, blend);
+            putFiltered<Blend, Modulate>(out[k], top, bottom, fx, fyp, mod, blend);
         }
     }
     t = st.t + st.dt * k;
@@ -225,6 +234,17 @@ void drawAlignedRun(uint32_t* out, int n, const uint32_t* in, bool rowOpaque,
             return;
         }
     }
+#if defined(__SSE2__) && defined(__x86_64__)
+    if constexpr (Modulate && std::is_same_v<Blend, pixel::BlendNormal>) {
+        for (int k = 0; k < n; ++k) {
+            uint32_t p = in[k];
+            if (p == 0) continue;
+            __m128i v = _mm_srli_epi16(_mm_mullo_epi16(widen(p), mod.lanes), 8);
+            out[k] = blendNormal16(v, out[k]);
+        }
+        return;
+    }
+#endif
     for (int k = 0; k < n; ++k) {
         uint32_t p = in[k];
         if (Blend::skipsZero && p == 0) continue;
