@@ -13,6 +13,7 @@
 #include "frame/ParticleSetup.h"
 #include "frame/SettingPanel.h"
 #include "frame_test_support.h"
+#include "jni/native_callbacks.h"
 #include "spa/Spa_View.h"
 #include "styling/DressupView.h"
 #include "styling/MakeupView.h"
@@ -436,4 +437,18 @@ TEST_F(FrameTest, AMissingAnalyticsMethodIsLoggedAndTheScenesGoOn) {
     advance(2.1);
     EXPECT_NE(layerAs<LevelScreen>(), nullptr);
     EXPECT_EQ(java().openClassReferences(), 0);
+}
+
+TEST_F(FrameTest, DoorsAnswerWhereTheyAreSeenUnderTheBannerSquash) {
+    bootToLevel();
+    nativeScaleMyView("79");
+    advance(0.6);
+    ASSERT_NEAR(runningScene()->getScaleY(), 0.8f, 1e-5);
+    // Door 3 is drawn at y 509.6 of the full-height scene; squashed by 0.8
+    // towards the top edge it is seen higher up, and its old place is empty.
+    tap(302, 509.6f);
+    EXPECT_EQ(whichLevel, 0);
+    const float seenY = 1024 - (1024 - 509.6f) * 0.8f;
+    tap(302, seenY);
+    EXPECT_EQ(whichLevel, 3);
 }
