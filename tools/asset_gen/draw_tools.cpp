@@ -56,30 +56,38 @@ void towelHang(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 
 // A hand shower: the head is at the top, the handle runs down towards the
 // anchor (where the finger holds it).
+// A shower head: a round rose tilted towards the bottom left, with its holes
+// showing, on a handle that runs to `handleEnd`.
+void showerRose(Canvas& cv, Vec head, Vec handleEnd, float size, Color c) {
+    outlined(cv, taperedCapsule(head, handleEnd, size * 0.16f, size * 0.12f), c);
+    outlined(cv, box(head, {size * 0.44f, size * 0.26f}, size * 0.24f, 30), shade(c, 1.15f));
+    cv.fill(
+        box(head + rotate({0, -size * 0.08f}, 30), {size * 0.42f, size * 0.1f}, size * 0.08f, 30),
+        shade(c, 0.75f));
+    for (int i = -2; i <= 2; ++i)
+        cv.fill(circle(head + rotate({size * 0.15f * static_cast<float>(i), -size * 0.08f}, 30),
+                       size * 0.035f),
+                rgb(90, 170, 230));
+}
+
 void showerHand(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
     Vec anchor = row.point("anchor", {0.35f, 0.8f});
-    Vec grip{anchor.x * w, anchor.y * h};
-    Vec head{w * 0.45f, h * 0.88f};
-    if (anchor.x > 0.9f) head = {w * 0.45f, h * 0.9f};
-    Vec handleEnd = grip + (grip - head) * 0.15f;
-    if (anchor.y > 0.7f) handleEnd = {w * 0.8f, h * 0.1f};
-    outlined(cv, capsule(head, handleEnd, w * 0.07f), c);
-    outlined(cv, ellipse(head, w * 0.22f, h * 0.08f), shade(c, 1.1f));
-    cv.fill(ellipse(head + Vec{0, -h * 0.02f}, w * 0.18f, h * 0.05f), shade(c, 0.8f));
-    for (int i = -2; i <= 2; ++i)
-        cv.fill(circle(head + Vec{w * 0.06f * i, -h * 0.02f}, 2.5f), rgb(90, 170, 230));
-    cv.fill(capsule(handleEnd, handleEnd + (handleEnd - head) * 0.05f, w * 0.04f),
+    float size = std::min(w, h) * 0.62f;
+    Vec head{w * 0.42f, h - size * 0.52f};
+    Vec handleEnd = anchor.y > 0.7f ? Vec{w * 0.82f, h * 0.08f} : Vec{w * 0.92f, h * 0.2f};
+    showerRose(cv, head, handleEnd, size, c);
+    cv.fill(capsule(handleEnd, handleEnd + (handleEnd - head) * 0.06f, size * 0.08f),
             rgb(120, 130, 150));
 }
 
 void showerIcon(Canvas& cv, const PictureRow&, float w, float h, Color c) {
-    Vec head{w * 0.4f, h * 0.7f};
-    outlined(cv, capsule(head, {w * 0.85f, h * 0.12f}, w * 0.07f), c);
-    outlined(cv, ellipse(head, w * 0.3f, h * 0.12f), shade(c, 1.1f));
-    for (int i = 0; i < 6; ++i)
+    float size = std::min(w, h) * 0.6f;
+    Vec head{w * 0.4f, h * 0.68f};
+    for (int i = 0; i < 5; ++i)
         cv.fill(capsule(head + Vec{w * (-0.2f + 0.08f * i), -h * 0.14f},
-                        head + Vec{w * (-0.26f + 0.08f * i), -h * 0.4f}, 2.5f),
+                        head + Vec{w * (-0.3f + 0.08f * i), -h * 0.46f}, 2.5f),
                 rgb(100, 190, 255, 0.9f));
+    showerRose(cv, head, {w * 0.88f, h * 0.1f}, size, c);
 }
 
 void oilBottle(Canvas& cv, const PictureRow&, float w, float h, Color c) {
