@@ -173,7 +173,7 @@ void dyeBottle(Canvas& cv, const PictureRow& row, float w, float h, Color) {
         cv.fill(intersect(grow(body, -3), box({w / 2, h * 0.3f}, {w * 0.5f, h * 0.27f})), kWhite);
         return;
     }
-    cv.fill(grow(body, 3), rgb(80, 90, 110));
+    cv.fill(subtract(grow(body, 3), body), rgb(80, 90, 110));
     cv.fill(subtract(body, box({w / 2, h * 0.3f}, {w * 0.5f, h * 0.27f})),
             rgb(230, 240, 250, 0.55f));
     outlined(cv, box({w / 2, h * 0.8f}, {w * 0.14f, h * 0.08f}, 3), rgb(240, 240, 245));
