@@ -2,7 +2,8 @@
 # Smoke test of game-desktop in a virtual X server: the window opens, a click
 # on the splash screen's play button brings up the title scene ("scene
 # MainScreen" in the console log), and a screenshot of the window is not
-# blank. Exits 77 (skipped) when the tools or the splash scene are missing.
+# blank, and the back key on the title scene closes the window. Exits 77
+# (skipped) when the tools or the splash scene are missing.
 # Usage: smoke_test.sh GAME_DESKTOP ASSET_DIR
 set -uo pipefail
 
@@ -39,6 +40,10 @@ for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev
 xwininfo -root >/dev/null 2>&1 || { sleep 1; xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"; }
 
 export SDL_AUDIODRIVER=dummy
+# Under the sanitizers, the X and driver libraries that SDL loads and unloads
+# at run time leave allocations behind (reported against unloaded modules);
+# leaks of our own code are checked by the unit tests.
+export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 "$game" --assets "$assets" --data "$work/data" --scale "$scale" >"$work/console.log" 2>&1 &
 game_pid=$!
 pids+=($game_pid)
@@ -74,4 +79,14 @@ convert "xwd:$work/window.xwd" "$work/window.png" || fail "cannot convert the ca
 colours=$(convert "$work/window.png" -format "%k" info:)
 echo "window picture has $colours colours"
 [ "$colours" -gt 16 ] || fail "the window picture is blank ($colours colours)"
+
+# The title scene's back key asks the activity to close: the window goes.
+sleep 1
+xdotool key --window "$window" Escape
+for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$game_pid" 2>/dev/null && fail "the back key on the title scene did not close the window"
+wait "$game_pid"
+status=$?
+grep -q "java AppActivity.getInstance" "$work/console.log" || fail "no getInstance call was logged"
+[ "$status" -eq 0 ] || fail "game-desktop ended with status $status"
 echo "PASS"
