@@ -118,6 +118,30 @@ inline void put(uint32_t& out, uint32_t src, const pixel::Modulation& mod, const
     out = blend.apply(src, out);
 }
 
+// One pixel from a single texel (flat areas mix four equal texels).
+template <class Blend, bool Modulate>
+inline void putSingle(uint32_t& out, uint32_t p, const pixel::Modulation& mod, const Blend& blend) {
+#if defined(__SSE2__) && defined(__x86_64__)
+    if constexpr (std::is_same_v<Blend, pixel::BlendNormal>) {
+        if constexpr (!Modulate) {
+            if (pixel::alphaOf(p) == 255) {
+                out = p;
+                return;
+            }
+            out = blendNormal16(widen(p), out);
+        } else {
+            out = blendNormal16(_mm_srli_epi16(_mm_mullo_epi16(widen(p), mod.lanes), 8), out);
+        }
+        return;
+    }
+#endif
+    put<Blend, Modulate>(out, p, mod, blend);
+}
+
+inline bool flat(uint64_t top, uint64_t bottom) {
+    return top == bottom && static_cast<uint32_t>(top) == static_cast<uint32_t>(top >> 32);
+}
+
 // One pixel whose four texels may lie outside the region (clamped).
 template <class Blend, bool Modulate>
 inline void clampedPixel(uint32_t& out, int32_t s, int32_t t, const TexelSource& src,
@@ -204,6 +228,10 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
             int sx = s >> 16;
             uint64_t top = loadPair(ra + sx), bottom = loadPair(rb + sx);
             if (Blend::skipsZero && (top | bottom) == 0) continue;
+            if (flat(top, bottom)) {
+                putSingle<Blend, Modulate>(out[k], static_cast<uint32_t>(top), mod, blend);
+                continue;
+            }
             uint32_t fx = (static_cast<uint32_t>(s) >> 8) & 0xff;
             putFiltered<Blend, Modulate>(out[k], top, bottom, fx, fy, mod, blend);
         }
@@ -214,6 +242,10 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
             const uint32_t* r1 = r0 + src.stride;
             uint64_t top = loadPair(r0 + sx), bottom = loadPair(r1 + sx);
             if (Blend::skipsZero && (top | bottom) == 0) continue;
+            if (flat(top, bottom)) {
+                putSingle<Blend, Modulate>(out[k], static_cast<uint32_t>(top), mod, blend);
+                continue;
+            }
             uint32_t fx = (static_cast<uint32_t>(s) >> 8) & 0xff;
             uint32_t fyp = (static_cast<uint32_t>(t) >> 8) & 0xff;
             putFiltered<Blend, Modulate>(out[k], top, bottom, fx, fyp, mod, blend);
