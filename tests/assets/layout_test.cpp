@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "asset_lists.h"
 #include "engine/storage/plist.h"
+#include "salon/HairSalonDefaultStyle.h"
 
 using namespace asset_test;
 
@@ -392,6 +394,72 @@ TEST(HairSalonLayout, StrandRootsLieOnTheHeadAfterTheScenesAdjustments) {
                                << "), off the head";
             EXPECT_GT(y, 630) << g.key << " " << k << " roots at (" << x << ", " << y
                               << "), below the eyes";
+        }
+    }
+}
+
+namespace {
+
+struct Root {
+    float x, y;
+};
+
+std::vector<Root> shownRoots(const engine::ValueMap& dict, const char* key, bool front) {
+    std::vector<Root> roots;
+    const engine::ValueMap& group = dict.at(key).asValueMap();
+    const engine::ValueMap& xs = group.at("PosX").asValueMap();
+    const engine::ValueMap& ys = group.at("PosY").asValueMap();
+    for (size_t i = 0; i < xs.size(); ++i) {
+        float x = xs.at(std::to_string(i)).asFloat(), y = ys.at(std::to_string(i)).asFloat();
+        if (front) {
+            if (y > 660) y -= 105;
+            if (y > 790) y -= 55;
+            if (x > 580) x -= 27;
+        } else if (y < 450) {
+            y += 35;
+        } else if (y > 720) {
+            y -= 67;
+        } else if (y > 660) {
+            y -= 50;
+        }
+        roots.push_back({x, y});
+    }
+    return roots;
+}
+
+}  // namespace
+
+// With the game's default hairstyle, the fringe must end above the girl's eyes
+// and no strand may reach out of the window.
+TEST(HairSalonLayout, DefaultHairstyleLeavesTheEyesFreeAndStaysInTheWindow) {
+    auto root = engine::readPlistFile(assetDir() + "/HairSalonConfig.plist");
+    ASSERT_TRUE(root.has_value());
+    const float strandHeight = static_cast<float>(pictureTable()["HV_Straight_Hair_1.png"].height);
+    ASSERT_GT(strandHeight, 0);
+    const float eyeTop = 664;  // the salon girl's eyes, as drawn: centre y 648, 16 high each side
+    struct Side {
+        const char* key;
+        bool front;
+        std::span<const DefaultHairRow> rows;
+        float anchor;
+    } sides[] = {{"FrontHair", true, defaultFrontHairRows(), 0.03f},
+                 {"BackHair", false, defaultBackHairRows(), 0.04f}};
+    for (const Side& side : sides) {
+        std::vector<Root> roots = shownRoots(root->asValueMap(), side.key, side.front);
+        for (const DefaultHairRow& row : side.rows) {
+            for (int k = row.first; k <= row.last; ++k) {
+                ASSERT_LT(static_cast<size_t>(k), roots.size()) << side.key;
+                float a = row.rotation * 3.14159265f / 180.0f;
+                float reach = static_cast<float>(row.length) * strandHeight * (1 - side.anchor);
+                Root tip{roots[k].x + std::sin(a) * reach, roots[k].y + std::cos(a) * reach};
+                EXPECT_TRUE(tip.x >= 0 && tip.x <= kWindowW && tip.y >= 0 && tip.y <= kWindowH)
+                    << side.key << " " << k << " reaches (" << tip.x << ", " << tip.y << ")";
+                bool hangsOverTheFace =
+                    side.front && row.length < 1 && std::fabs(tip.x - 384) < 110;
+                if (hangsOverTheFace) {
+                    EXPECT_GT(tip.y, eyeTop) << "front strand " << k << " covers the eyes";
+                }
+            }
         }
     }
 }
