@@ -1,0 +1,364 @@
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "asset_gen/girl_parts.h"
+#include "asset_gen/shapes.h"
+
+namespace asset_gen::girl {
+
+Color palette(const std::string& part, int item) {
+    static const Color hair[] = {rgb(112, 66, 40),   rgb(120, 70, 40),  rgb(40, 30, 35),
+                                 rgb(240, 200, 90),  rgb(200, 70, 40),  rgb(255, 120, 180),
+                                 rgb(150, 90, 200),  rgb(70, 130, 230), rgb(160, 60, 50),
+                                 rgb(235, 228, 215), rgb(40, 170, 170), rgb(0, 0, 0)};
+    static const Color eyes[] = {rgb(120, 80, 50),   rgb(60, 130, 220), rgb(60, 170, 90),
+                                 rgb(150, 90, 50),   rgb(140, 80, 200), rgb(40, 40, 60),
+                                 rgb(60, 190, 200),  rgb(230, 140, 40), rgb(220, 70, 140),
+                                 rgb(110, 110, 130), rgb(40, 100, 60),  rgb(0, 0, 0)};
+    static const Color lips[] = {rgb(230, 120, 130), rgb(230, 40, 80),   rgb(255, 100, 150),
+                                 rgb(200, 30, 40),   rgb(180, 60, 140),  rgb(255, 140, 100),
+                                 rgb(150, 40, 60),   rgb(255, 160, 190), rgb(130, 50, 160),
+                                 rgb(240, 80, 60),   rgb(200, 110, 90),  rgb(0, 0, 0)};
+    static const Color blush[] = {rgb(255, 150, 160), rgb(255, 120, 150), rgb(255, 160, 120),
+                                  rgb(250, 110, 110), rgb(240, 130, 190), rgb(255, 180, 150),
+                                  rgb(230, 100, 130), rgb(255, 140, 100), rgb(220, 120, 200),
+                                  rgb(255, 170, 180), rgb(240, 150, 130), rgb(0, 0, 0)};
+    static const Color shadow[] = {rgb(180, 120, 200), rgb(140, 80, 220),  rgb(60, 140, 230),
+                                   rgb(60, 180, 120),  rgb(240, 120, 180), rgb(230, 170, 60),
+                                   rgb(120, 90, 70),   rgb(60, 190, 200),  rgb(200, 60, 90),
+                                   rgb(150, 150, 170), rgb(255, 200, 90),  rgb(0, 0, 0)};
+    static const Color cloth[] = {rgb(255, 120, 180), rgb(255, 90, 150),  rgb(110, 170, 255),
+                                  rgb(170, 110, 240), rgb(255, 200, 70),  rgb(80, 200, 150),
+                                  rgb(240, 80, 80),   rgb(255, 160, 200), rgb(90, 90, 200),
+                                  rgb(250, 250, 250), rgb(255, 140, 60),  rgb(60, 190, 220)};
+    static const Color metal[] = {rgb(240, 200, 80),  rgb(240, 200, 80),  rgb(220, 225, 235),
+                                  rgb(255, 120, 180), rgb(80, 170, 255),  rgb(170, 100, 240),
+                                  rgb(240, 200, 80),  rgb(220, 225, 235), rgb(90, 210, 140),
+                                  rgb(255, 90, 90),   rgb(255, 230, 120), rgb(0, 0, 0)};
+    int i = std::clamp(item, 0, 11);
+    if (part == "hair") return hair[i];
+    if (part == "eyeballs" || part == "lens_left" || part == "lens_right") return eyes[i];
+    if (part == "lips") return lips[i];
+    if (part == "blush") return blush[i];
+    if (part == "eyeshadow") return shadow[i];
+    if (part == "earrings" || part == "necklace") return metal[i];
+    return cloth[i];
+}
+
+Vec eyeCentre(const Face& f, int side) {
+    return {f.centre.x + side * f.eyeDx, f.eyeY};
+}
+
+Shape faceOval(const Face& f) {
+    return ellipse(f.centre, f.rx, f.ry);
+}
+
+namespace {
+
+Shape eyeOpening(const Face& f, int side) {
+    return ellipse(eyeCentre(f, side), f.eyeRx, f.eyeRy);
+}
+
+}  // namespace
+
+Shape bothEyes(const Face& f) {
+    return unite(eyeOpening(f, -1), eyeOpening(f, 1));
+}
+
+// --- body -------------------------------------------------------------------
+
+namespace {
+
+void drawTorso(Canvas& cv, const Face& f, Color clothes) {
+    float top = f.shoulderY, half = f.shoulderW / 2;
+    float bottom = f.fullBody ? f.hipY - 10 : f.bodyBottom - 40;
+    Shape torso =
+        box({f.centre.x, (top + bottom) / 2}, {half, (top - bottom) / 2 + 10}, half * 0.45f);
+    if (f.fullBody) {
+        torso = polygon({{f.centre.x - half * 0.78f, top},
+                         {f.centre.x + half * 0.78f, top},
+                         {f.centre.x + half * 0.5f, bottom},
+                         {f.centre.x - half * 0.5f, bottom}});
+        torso = grow(torso, half * 0.1f);
+    }
+    cv.fill(grow(torso, 2), shade(clothes, 0.6f));
+    cv.fill(torso, verticalGradient(bottom, shade(clothes, 0.85f), top, shade(clothes, 1.1f)));
+}
+
+void drawArms(Canvas& cv, const Face& f) {
+    if (!f.fullBody) return;
+    float half = f.shoulderW / 2;
+    float r = f.neckW * 0.5f;
+    Vec ls{f.centre.x - half * 0.72f, f.shoulderY - r},
+        rs{f.centre.x + half * 0.72f, f.shoulderY - r};
+    for (auto [s, h] : {std::pair{ls, f.leftHand}, std::pair{rs, f.rightHand}}) {
+        Vec elbow = lerp(s, h, 0.5f) + Vec{(h.x < f.centre.x ? -1.0f : 1.0f) * r * 0.8f, 0};
+        Shape arm = stroke({s, elbow, h}, {r, r * 0.85f, r * 0.7f});
+        cv.fill(grow(arm, 2.0f), shade(kSkin, 0.72f));
+        cv.fill(arm, kSkin);
+        cv.fill(grow(circle(h, r * 1.05f), 1.5f), shade(kSkin, 0.72f));
+        cv.fill(circle(h, r * 1.05f), kSkin);
+    }
+}
+
+void drawLegs(Canvas& cv, const Face& f) {
+    if (!f.fullBody) return;
+    float r = f.neckW * 0.5f;
+    for (int side : {-1, 1}) {
+        Vec hip{f.centre.x + side * f.shoulderW * 0.2f, f.hipY};
+        Vec knee{f.centre.x + side * f.shoulderW * 0.17f, (f.hipY + f.feetY) / 2};
+        Vec ankle{f.centre.x + side * f.shoulderW * 0.16f, f.feetY + r * 0.6f};
+        Shape leg = stroke({hip, knee, ankle}, {r * 1.15f, r * 0.85f, r * 0.6f});
+        cv.fill(grow(leg, 1.5f), kSkinShade);
+        cv.fill(leg, kSkin);
+        cv.fill(ellipse(ankle + Vec{side * r * 0.5f, -r * 0.45f}, r * 1.1f, r * 0.55f), kSkin);
+    }
+}
+
+}  // namespace
+
+void drawNeckAndHead(Canvas& cv, const Face& f, bool withNose) {
+    Shape neck =
+        box({f.centre.x, (f.centre.y - f.ry * 0.6f + f.shoulderY) / 2},
+            {f.neckW / 2, (f.centre.y - f.ry * 0.6f - f.shoulderY) / 2 + 6}, f.neckW * 0.2f);
+    cv.fill(neck, kSkinShade);
+    for (int side : {-1, 1}) {
+        Vec ear{f.centre.x + side * f.rx * 0.98f, f.centre.y - f.ry * 0.08f};
+        cv.fill(grow(ellipse(ear, f.rx * 0.16f, f.ry * 0.2f), 1.5f), kSkinShade);
+        cv.fill(ellipse(ear, f.rx * 0.16f, f.ry * 0.2f), kSkin);
+    }
+    cv.fill(grow(faceOval(f), 2), kSkinShade);
+    cv.fill(faceOval(f), radialGradient(f.centre + Vec{0, f.ry * 0.3f}, f.ry * 1.3f, kSkin,
+                                        shade(kSkin, 0.95f)));
+    if (withNose) {
+        std::vector<Vec> nose = bezier({f.centre.x - f.rx * 0.04f, f.noseY + f.ry * 0.12f},
+                                       {f.centre.x - f.rx * 0.08f, f.noseY},
+                                       {f.centre.x - f.rx * 0.02f, f.noseY - f.ry * 0.04f},
+                                       {f.centre.x + f.rx * 0.07f, f.noseY - f.ry * 0.02f}, 10);
+        cv.fill(stroke(nose, std::max(1.0f, f.rx * 0.018f)), kSkinShade);
+    }
+    for (int side : {-1, 1})
+        cv.fill(ellipse({f.centre.x + side * f.rx * 0.58f, f.mouthY + f.ry * 0.12f}, f.rx * 0.16f,
+                        f.ry * 0.08f),
+                rgb(255, 170, 170, 0.35f));
+}
+
+namespace {
+
+void drawScalp(Canvas& cv, const Face& f, Color hair) {
+    Shape cap = subtract(ellipse(f.centre + Vec{0, f.ry * 0.1f}, f.rx * 1.06f, f.ry * 0.98f),
+                         box({f.centre.x, f.centre.y - f.ry * 0.5f}, {f.rx * 2, f.ry * 0.9f}));
+    cv.fill(cap, hair);
+}
+
+void drawClothesDetail(Canvas& cv, const Face& f) {
+    float half = f.shoulderW / 2;
+    switch (f.clothes) {
+        case 0:  // salon cape with a white collar
+            cv.fill(ellipse({f.centre.x, f.shoulderY + 4}, f.neckW * 1.1f, f.neckW * 0.45f),
+                    kWhite);
+            for (int i = 0; i < 5; ++i)
+                cv.fill(circle({f.centre.x - half * 0.6f + half * 0.3f * i, f.shoulderY - 120}, 10),
+                        rgb(255, 255, 255, 0.6f));
+            break;
+        case 1:  // bathrobe: crossed lapels
+            cv.fill(polygon({{f.centre.x - f.neckW * 0.6f, f.shoulderY + 10},
+                             {f.centre.x + 30, f.shoulderY - 260},
+                             {f.centre.x + 10, f.shoulderY - 280},
+                             {f.centre.x - f.neckW * 0.9f, f.shoulderY}}),
+                    rgb(225, 235, 240));
+            cv.fill(polygon({{f.centre.x + f.neckW * 0.6f, f.shoulderY + 10},
+                             {f.centre.x - 30, f.shoulderY - 260},
+                             {f.centre.x - 10, f.shoulderY - 280},
+                             {f.centre.x + f.neckW * 0.9f, f.shoulderY}}),
+                    rgb(235, 242, 246));
+            break;
+        case 2:  // blouse with a round neckline
+            cv.fill(ellipse({f.centre.x, f.shoulderY + 2}, f.neckW * 0.9f, f.neckW * 0.5f),
+                    kSkinShade);
+            cv.fill(ellipse({f.centre.x, f.shoulderY + 6}, f.neckW * 0.8f, f.neckW * 0.4f), kSkin);
+            break;
+        case 3:  // vest and shorts
+            cv.fill(box({f.centre.x, f.hipY - 20}, {half * 0.78f, 34}, 10), rgb(255, 140, 190));
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+// The body picture: skin, clothes and the face, with the eye openings cut
+// out so that the eye pictures drawn under it show through.
+void drawBody(Canvas& cv, const Face& f, const std::string& scene) {
+    Color clothes = f.clothes == 0   ? rgb(255, 140, 190)
+                    : f.clothes == 1 ? rgb(250, 252, 255)
+                    : f.clothes == 2 ? rgb(150, 110, 230)
+                                     : rgb(255, 222, 236);
+    drawLegs(cv, f);
+    if (f.clothes != 4) drawTorso(cv, f, clothes);
+    drawArms(cv, f);
+    drawClothesDetail(cv, f);
+    if (scene == "salon") drawScalp(cv, f, rgb(232, 190, 40));
+    if (scene == "spa") drawScalp(cv, f, rgb(110, 70, 45));
+    if (scene == "makeup" || scene == "dressup") drawScalp(cv, f, palette("hair", 0));
+    drawNeckAndHead(cv, f, true);
+    if (scene == "spa") {
+        std::vector<Vec> smile =
+            arc({f.centre.x, f.mouthY + f.mouthW * 0.5f}, f.mouthW * 0.6f, 240, 300, 12);
+        cv.fill(stroke(smile, 3.5f), rgb(200, 80, 100));
+    }
+    cv.erase(bothEyes(f));
+}
+
+// --- eyes ---------------------------------------------------------------------
+
+void drawEyeWhite(Canvas& cv, const Face& f) {
+    for (int side : {-1, 1})
+        cv.fill(ellipse(eyeCentre(f, side), f.eyeRx * 1.12f, f.eyeRy * 1.2f), kWhite);
+}
+
+void drawIris(Canvas& cv, Vec c, float r, Color color) {
+    cv.fill(circle(c, r), radialGradient(c, r, shade(color, 1.2f), shade(color, 0.75f)));
+    cv.fill(circle(c, r * 0.45f), rgb(25, 20, 30));
+    cv.fill(circle(c + Vec{r * 0.35f, r * 0.35f}, r * 0.22f), kWhite);
+}
+
+void drawIrises(Canvas& cv, const Face& f, int side, Color color) {
+    for (int s : {-1, 1})
+        if (side == 0 || side == s) drawIris(cv, eyeCentre(f, s), f.eyeRy * 0.92f, color);
+}
+
+// Upper lid line with lashes; `style` varies the number and length, `flutter`
+// turns them for the dryer's blow animation.
+void drawLashes(Canvas& cv, const Face& f, int style, float flutter) {
+    int count = 3 + style % 5;
+    float length = f.eyeRy * (0.45f + 0.08f * static_cast<float>(style % 4));
+    float thick = std::max(1.0f, f.eyeRy * 0.12f);
+    for (int side : {-1, 1}) {
+        Vec c = eyeCentre(f, side);
+        std::vector<Vec> lid;
+        for (int i = 0; i <= 16; ++i) {
+            float t = static_cast<float>(i) / 16;
+            float a = 3.14159f * (1 - t);
+            lid.push_back(
+                {c.x + f.eyeRx * 1.08f * std::cos(a), c.y + f.eyeRy * 1.1f * std::sin(a)});
+        }
+        cv.fill(stroke(lid, thick), kLine);
+        for (int i = 0; i < count; ++i) {
+            float t = 0.55f + 0.45f * static_cast<float>(i) / std::max(1, count - 1);
+            // Lashes sit on the outer part of the lid, pointing outwards.
+            float u = side < 0 ? 1 - t : t;
+            float a = 3.14159f * (1 - u);
+            Vec base{c.x + f.eyeRx * 1.08f * std::cos(a), c.y + f.eyeRy * 1.1f * std::sin(a)};
+            Vec dir = rotate({std::cos(a), std::sin(a)}, flutter * static_cast<float>(side));
+            cv.fill(
+                taperedCapsule(base, base + dir * length + Vec{side * length * 0.3f, length * 0.2f},
+                               thick, thick * 0.3f),
+                kLine);
+        }
+    }
+}
+
+void drawLids(Canvas& cv, const Face& f, bool closed) {
+    for (int side : {-1, 1}) {
+        Vec c = eyeCentre(f, side);
+        if (closed) {
+            cv.fill(ellipse(c, f.eyeRx * 1.18f, f.eyeRy * 1.28f), kSkin);
+            std::vector<Vec> line = arc({c.x, c.y + f.eyeRy * 0.6f}, f.eyeRx * 1.05f, 205, 335, 14);
+            cv.fill(stroke(line, std::max(1.2f, f.eyeRy * 0.14f)), kLine);
+            for (int i = 0; i < 3; ++i) {
+                Vec p = line[static_cast<size_t>(4 + i * 3)];
+                cv.fill(
+                    taperedCapsule(p, p + Vec{side * f.eyeRx * 0.1f, -f.eyeRy * 0.45f}, 1.2f, 0.4f),
+                    kLine);
+            }
+        } else {
+            std::vector<Vec> crease = arc(c, f.eyeRx * 1.1f, 40, 140, 12);
+            for (Vec& p : crease) p.y = c.y + (p.y - c.y) * (f.eyeRy * 1.7f) / (f.eyeRx * 1.1f);
+            cv.fill(stroke(crease, std::max(0.8f, f.eyeRy * 0.06f)), rgb(200, 140, 130, 0.8f));
+        }
+    }
+}
+
+void drawEyeShadow(Canvas& cv, const Face& f, Color c) {
+    for (int side : {-1, 1}) {
+        Vec e = eyeCentre(f, side);
+        Shape lid = subtract(ellipse(e + Vec{0, f.eyeRy * 0.55f}, f.eyeRx * 1.3f, f.eyeRy * 1.35f),
+                             ellipse(e, f.eyeRx * 1.15f, f.eyeRy * 1.2f));
+        cv.fill(intersect(lid, box(e + Vec{0, f.eyeRy * 1.4f}, {f.eyeRx * 1.5f, f.eyeRy * 1.4f})),
+                withAlpha(c, 0.75f));
+    }
+}
+
+void drawBrows(Canvas& cv, const Face& f, const std::string& mood) {
+    float lift = 0, tilt = 0, arch = 0.35f;
+    if (mood == "happy") lift = 0.25f, arch = 0.5f;
+    if (mood == "angry") tilt = -0.45f;
+    if (mood == "sad") tilt = 0.45f, lift = 0.05f;
+    if (mood == "blow1") lift = 0.45f, arch = 0.5f;
+    if (mood == "blow2") lift = 0.6f, arch = 0.55f;
+    float len = f.eyeRx * 1.3f;
+    float thick = std::max(1.5f, f.eyeRy * 0.22f);
+    for (int side : {-1, 1}) {
+        Vec c{f.centre.x + side * f.eyeDx, f.browY + f.eyeRy * lift};
+        Vec inner{c.x - side * len / 2, c.y + tilt * f.eyeRy};
+        Vec outer{c.x + side * len / 2, c.y - tilt * f.eyeRy * 0.3f};
+        Vec top = lerp(inner, outer, 0.5f) + Vec{0, arch * f.eyeRy};
+        cv.fill(stroke(bezier(inner, top, top, outer, 14),
+                       {thick, thick, thick, thick, thick, thick, thick, thick, thick * 0.9f,
+                        thick * 0.85f, thick * 0.8f, thick * 0.7f, thick * 0.6f, thick * 0.5f,
+                        thick * 0.4f}),
+                rgb(110, 70, 45));
+    }
+}
+
+void drawLips(Canvas& cv, const Face& f, const std::string& mood, Color color) {
+    Vec m{f.centre.x, f.mouthY};
+    float w = f.mouthW / 2, h = f.mouthW * 0.22f;
+    Color dark = shade(color, 0.6f);
+    if (mood == "blow1" || mood == "blow2") {
+        float r = mood == "blow1" ? w * 0.35f : w * 0.5f;
+        cv.fill(ring(m, r, r * 0.7f), color);
+        cv.fill(circle(m, r * 0.55f), rgb(120, 40, 60));
+        return;
+    }
+    if (mood == "happy") {
+        Shape open = intersect(ellipse(m + Vec{0, h * 0.3f}, w, h * 2.2f),
+                               box(m + Vec{0, -h}, {w * 1.1f, h * 1.3f}));
+        cv.fill(grow(open, 1.5f), color);
+        cv.fill(open, rgb(140, 40, 60));
+        cv.fill(intersect(open, box(m + Vec{0, h * 0.1f}, {w, h * 0.25f})), kWhite);
+        return;
+    }
+    float curve = mood == "angry" ? -1.0f : 1.0f;
+    Shape upper = polygon({m + Vec{-w, 0}, m + Vec{-w * 0.45f, h}, m + Vec{0, h * 0.55f},
+                           m + Vec{w * 0.45f, h}, m + Vec{w, 0}});
+    Shape lower =
+        intersect(ellipse(m, w, h * 1.25f), box(m + Vec{0, -h * 0.7f}, {w * 1.1f, h * 0.7f}));
+    Shape both = unite(upper, lower);
+    if (curve < 0)
+        both = unite(upper, intersect(ellipse(m + Vec{0, -h * 0.3f}, w * 0.9f, h * 0.8f),
+                                      box(m + Vec{0, -h * 0.5f}, {w, h * 0.6f})));
+    cv.fill(both, verticalGradient(m.y - h, dark, m.y + h, color));
+    std::vector<Vec> line =
+        bezier(m + Vec{-w * 0.95f, curve > 0 ? h * 0.15f : -h * 0.25f},
+               m + Vec{-w * 0.3f, -h * 0.25f * curve}, m + Vec{w * 0.3f, -h * 0.25f * curve},
+               m + Vec{w * 0.95f, curve > 0 ? h * 0.15f : -h * 0.25f}, 12);
+    cv.fill(stroke(line, std::max(0.8f, h * 0.12f)), shade(color, 0.45f));
+    cv.fill(ellipse(m + Vec{-w * 0.2f, -h * 0.45f}, w * 0.2f, h * 0.18f),
+            rgb(255, 255, 255, 0.35f));
+}
+
+void drawBlush(Canvas& cv, const Face& f, Color c) {
+    for (int side : {-1, 1}) {
+        Vec p{f.centre.x + side * f.rx * 0.62f, f.mouthY + (f.eyeY - f.mouthY) * 0.3f};
+        float rx = f.rx * 0.22f, ry = f.ry * 0.1f;
+        cv.fill(ellipse(p, rx, ry), [p, rx, c](Vec q) {
+            return withAlpha(c, 0.6f * (1 - std::min(1.0f, length(q - p) / rx)));
+        });
+    }
+}
+
+}  // namespace asset_gen::girl

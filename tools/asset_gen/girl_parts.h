@@ -1,0 +1,55 @@
+#pragma once
+
+#include <string>
+
+#include "asset_gen/canvas.h"
+#include "asset_gen/scene_geometry.h"
+
+// The drawing of the girl's parts, shared by the scene pictures (drawn in the
+// scene's screen points) and the thumbnails (drawn on a small face of their
+// own). Every function draws in the canvas's current drawing units.
+namespace asset_gen::girl {
+
+inline const Color kSkin = rgb(255, 222, 200);
+inline const Color kSkinShade = rgb(240, 190, 165);
+inline const Color kLine = rgb(70, 40, 40);
+inline const Color kWhite = rgb(255, 255, 255);
+
+// The colour of item `item` (0 = the default look) of a part.
+Color palette(const std::string& part, int item);
+
+Vec eyeCentre(const Face& f, int side);  // side -1 left, 1 right
+Shape faceOval(const Face& f);
+Shape bothEyes(const Face& f);
+
+// girl_body.cpp
+void drawNeckAndHead(Canvas& cv, const Face& f, bool withNose);
+void drawBody(Canvas& cv, const Face& f, const std::string& scene);
+void drawEyeWhite(Canvas& cv, const Face& f);
+void drawIris(Canvas& cv, Vec c, float r, Color color);
+void drawIrises(Canvas& cv, const Face& f, int side, Color color);  // side 0: both
+void drawLashes(Canvas& cv, const Face& f, int style, float flutter);
+void drawLids(Canvas& cv, const Face& f, bool closed);
+void drawEyeShadow(Canvas& cv, const Face& f, Color c);
+void drawBrows(Canvas& cv, const Face& f, const std::string& mood);
+void drawLips(Canvas& cv, const Face& f, const std::string& mood, Color color);
+void drawBlush(Canvas& cv, const Face& f, Color c);
+
+// girl_items.cpp
+void drawEarring(Canvas& cv, Vec lobe, float s, int item, Color metal);
+void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal);
+void drawHair(Canvas& cv, const Face& f, int item);
+void drawDress(Canvas& cv, Vec top, float width, float height, int item);
+void drawBag(Canvas& cv, Vec centre, float size, int item);
+void drawShoes(Canvas& cv, Vec centre, float gap, float size, int item);
+
+// girl_spa.cpp
+void drawDirt(Canvas& cv, const Face& f);
+void drawFaceDots(Canvas& cv, const Face& f);
+void drawMask(Canvas& cv, const Face& f, Color c);
+void drawSpraySheen(Canvas& cv, const Face& f);
+void drawHairTowel(Canvas& cv, const Face& f);
+// Parts drawn in their own picture's pixels: dark_circle, blackheads, floor_shadow.
+void drawSmallCentred(Canvas& cv, const std::string& part);
+
+}  // namespace asset_gen::girl
