@@ -82,6 +82,12 @@ uint32_t premultiply(Color4F c) {
     return pixel::pack(byte(c.r * a), byte(c.g * a), byte(c.b * a), byte(a));
 }
 
+// Nearest integer of a value well inside the 32-bit range, without a
+// library call in the per-row setup.
+int32_t roundToInt(float v) {
+    return static_cast<int32_t>(v + (v >= 0 ? 0.5f : -0.5f));
+}
+
 }  // namespace
 
 namespace pixel {
@@ -357,12 +363,10 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
                             [&](const Span& s) {
                                 float cx = s.x0 + 0.5f, cy = s.y + 0.5f;
                                 raster::SpanStart st;
-                                st.s = static_cast<int32_t>(
-                                    std::lround((map.s0 + map.sx * cx + map.sy * cy) * kFixedOne));
-                                st.t = static_cast<int32_t>(
-                                    std::lround((map.t0 + map.tx * cx + map.ty * cy) * kFixedOne));
-                                st.ds = static_cast<int32_t>(std::lround(map.sx * kFixedOne));
-                                st.dt = static_cast<int32_t>(std::lround(map.tx * kFixedOne));
+                                st.s = roundToInt((map.s0 + map.sx * cx + map.sy * cy) * kFixedOne);
+                                st.t = roundToInt((map.t0 + map.tx * cx + map.ty * cy) * kFixedOne);
+                                st.ds = roundToInt(map.sx * kFixedOne);
+                                st.dt = roundToInt(map.tx * kFixedOne);
                                 raster::drawTexturedRun<Op, kModulate>(
                                     t + static_cast<size_t>(s.y) * targetW + s.x0, s.x1 - s.x0 + 1,
                                     st, src, mod, op);

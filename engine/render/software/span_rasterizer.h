@@ -15,20 +15,25 @@ struct Span {
 };
 
 // Narrows [lo, hi) (pixel-centre coordinates) to the centres c with
-// v0 <= base + slope * c < v1.
-inline void clipToInterval(float base, float slope, float v0, float v1, float& lo, float& hi) {
-    if (std::fabs(slope) < 1e-12f) {
+// v0 <= base + slope * c < v1; `invSlope` is 1 / slope (0 for a flat slope).
+inline void clipToInterval(float base, float slope, float invSlope, float v0, float v1, float& lo,
+                           float& hi) {
+    if (invSlope == 0) {
         if (base < v0 || base >= v1) {
             lo = 1;
             hi = 0;
         }
         return;
     }
-    float a = (v0 - base) / slope;
-    float b = (v1 - base) / slope;
-    if (a > b) std::swap(a, b);
+    float a = (v0 - base) * invSlope;
+    float b = (v1 - base) * invSlope;
+    if (slope < 0) std::swap(a, b);
     lo = std::max(lo, a);
     hi = std::min(hi, b);
+}
+
+inline float reciprocal(float slope) {
+    return std::fabs(slope) < 1e-12f ? 0.0f : 1.0f / slope;
 }
 
 // A linear function of the pixel centre (cx, cy) that must stay in [lo, hi)
@@ -37,6 +42,8 @@ struct Bound {
     float c0, kx, ky;
     float lo, hi;
 };
+
+constexpr int kMaxBounds = 4;
 
 // Calls visit(span) for each row of a targetW x targetH target covered by
 // the quad [0, w) x [0, h) mapped to pixels by `toPixel`, further limited by
@@ -58,15 +65,21 @@ void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int tar
     int col0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
     int col1 = std::min(targetW - 1, static_cast<int>(std::ceil(box.getMaxX())));
 
+    // Slopes are the same on every row: divide once.
+    const float invA = reciprocal(inv.a), invB = reciprocal(inv.b);
+    float invExtra[kMaxBounds];
+    extraCount = std::min(extraCount, kMaxBounds);
+    for (int i = 0; i < extraCount; ++i) invExtra[i] = reciprocal(extra[i].kx);
+
     for (int y = row0; y <= row1; ++y) {
         float cy = y + 0.5f;
         // Quad coordinates along the row as functions of the pixel centre.
         float lo = col0 + 0.5f, hi = col1 + 1.5f;
-        clipToInterval(inv.c * cy + inv.tx, inv.a, 0, quad.width, lo, hi);
-        clipToInterval(inv.d * cy + inv.ty, inv.b, 0, quad.height, lo, hi);
+        clipToInterval(inv.c * cy + inv.tx, inv.a, invA, 0, quad.width, lo, hi);
+        clipToInterval(inv.d * cy + inv.ty, inv.b, invB, 0, quad.height, lo, hi);
         for (int i = 0; i < extraCount && lo <= hi; ++i) {
             const Bound& b = extra[i];
-            clipToInterval(b.c0 + b.ky * cy, b.kx, b.lo, b.hi, lo, hi);
+            clipToInterval(b.c0 + b.ky * cy, b.kx, invExtra[i], b.lo, b.hi, lo, hi);
         }
         if (lo > hi) continue;
         int x0 = std::max(col0, static_cast<int>(std::ceil(lo - 0.5f)));
@@ -82,7 +95,9 @@ void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int tar
 }
 
 // The steps k in [0, n) for which lo <= start + step * k <= hi (a run,
-// since the value is monotonic in k). Empty when first > last.
+// since the value is monotonic in k). Empty when first > last. Estimated in
+// floating point, then settled exactly in integers (the estimate is off by
+// at most one step).
 inline void stepsWithin(int64_t start, int64_t step, int64_t lo, int64_t hi, int n, int& first,
                         int& last) {
     first = 0;
@@ -91,22 +106,29 @@ inline void stepsWithin(int64_t start, int64_t step, int64_t lo, int64_t hi, int
         if (start < lo || start > hi) last = -1;
         return;
     }
-    auto ceilDiv = [](int64_t a, int64_t b) {  // b > 0
-        return a >= 0 ? (a + b - 1) / b : -((-a) / b);
+    auto inside = [&](int64_t k) {
+        int64_t v = start + step * k;
+        return v >= lo && v <= hi;
     };
-    auto floorDiv = [](int64_t a, int64_t b) {  // b > 0
-        return a >= 0 ? a / b : -((-a + b - 1) / b);
+    auto floorOf = [](double v) {
+        v = std::clamp(v, -2.0, 1e9);
+        auto t = static_cast<int64_t>(v);
+        return v < static_cast<double>(t) ? t - 1 : t;
     };
-    int64_t k0, k1;
-    if (step > 0) {
-        k0 = ceilDiv(lo - start, step);
-        k1 = floorDiv(hi - start, step);
-    } else {
-        k0 = ceilDiv(start - hi, -step);
-        k1 = floorDiv(start - lo, -step);
+    double inv = 1.0 / static_cast<double>(step);
+    double a = static_cast<double>(lo - start) * inv, b = static_cast<double>(hi - start) * inv;
+    if (step < 0) std::swap(a, b);
+    int64_t k0 = std::clamp<int64_t>(floorOf(a), 0, n);
+    for (int i = 0; i < 2 && k0 < n && !inside(k0); ++i) ++k0;
+    int64_t k1 = std::clamp<int64_t>(floorOf(b) + 1, -1, n - 1);
+    for (int i = 0; i < 2 && k1 >= 0 && !inside(k1); ++i) --k1;
+    if (k0 >= n || k1 < 0 || k0 > k1 || !inside(k0) || !inside(k1)) {
+        first = n;
+        last = n - 1;
+        return;
     }
-    first = static_cast<int>(std::clamp<int64_t>(k0, 0, n));
-    last = static_cast<int>(std::clamp<int64_t>(k1, -1, n - 1));
+    first = static_cast<int>(k0);
+    last = static_cast<int>(k1);
 }
 
 }  // namespace engine::raster
