@@ -80,6 +80,7 @@ void pressKey(int keyCode) {
 }
 
 void enterBackground() {
+    dispatcher().cancelAllTouches();
     if (Application* app = Application::getInstance()) app->applicationDidEnterBackground();
 }
 

@@ -32,6 +32,7 @@ void dragAlong(Vec2 from, Vec2 to, double seconds, int id = 0);
 // Press and release.
 void pressKey(int keyCode);
 
+// Going to the background first cancels the fingers still down.
 void enterBackground();
 void enterForeground();
 

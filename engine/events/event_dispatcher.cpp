@@ -202,6 +202,16 @@ void EventDispatcher::touchCancelled(int id, Vec2 glPoint) {
                           TouchPhase::Cancelled);
 }
 
+void EventDispatcher::cancelAllTouches() {
+    std::vector<std::pair<int, Vec2>> down;
+    for (const auto& [id, active] : impl_->touches) {
+        down.emplace_back(id, active.touch->getLocationInView());
+    }
+    for (const auto& [id, view] : down) {
+        impl_->deliverClaimed(id, view, enabled_, TouchPhase::Cancelled);
+    }
+}
+
 void EventDispatcher::keyPressed(int keyCode) {
     if (!enabled_) return;
     Event event{Event::Type::Keyboard};

@@ -50,6 +50,9 @@ public:
     void touchMoved(int id, Vec2 glPoint);
     void touchEnded(int id, Vec2 glPoint);
     void touchCancelled(int id, Vec2 glPoint);
+    // Cancels every finger still down, at its last point (the platform does
+    // this when the app goes to the background in the middle of a touch).
+    void cancelAllTouches();
     void keyPressed(int keyCode);
     void keyReleased(int keyCode);
     void acceleration(double x, double y, double z, double timestamp);

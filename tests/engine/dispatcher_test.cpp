@@ -105,6 +105,24 @@ TEST_F(DispatcherTest, EachFingerIsDeliveredOnItsOwn) {
                                              "l ended 1"}));
 }
 
+TEST_F(DispatcherTest, GoingToTheBackgroundCancelsFingersStillDownAtTheirLastPoint) {
+    auto* l = listen(layer(0), "l");
+    Vec2 cancelledAt;
+    l->onTouchCancelled = [&](Touch* t, Event*) {
+        got.push_back("l cancelled " + std::to_string(t->getId()));
+        cancelledAt = t->getLocation();
+    };
+    down(10, 10, 1);
+    move(40, 50, 1);
+    down(70, 70, 2);
+    up(70, 70, 2);
+    background();
+    up(40, 50, 1);  // the platform's late end of a cancelled finger reaches no one
+    EXPECT_EQ(got, (std::vector<std::string>{"l began 1", "l moved 1", "l began 2", "l ended 2",
+                                             "l cancelled 1"}));
+    EXPECT_EQ(cancelledAt, Vec2(40, 50));
+}
+
 TEST_F(DispatcherTest, TouchesCarryGLAndViewCoordinates) {
     Vec2 location, inView, start;
     auto* l = EventListenerTouchOneByOne::create();
