@@ -359,14 +359,22 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
             opaqueBox[1] = {map.t0, map.tx, map.ty, rows.minRow - 1.0f, rows.maxRow + 1.0f};
             boxCount = 2;
         }
+        // Steps per pixel are the same on every row.
+        raster::SpanStart steps{};
+        steps.ds = roundToInt(map.sx * kFixedOne);
+        steps.dt = roundToInt(map.tx * kFixedOne);
+        steps.invDs = steps.ds ? 1.0 / steps.ds : 0.0;
+        steps.invDt = steps.dt ? 1.0 / steps.dt : 0.0;
         raster::forEachSpan(toPixel, quadSize, width_, height_, opaqueBox, boxCount,
                             [&](const Span& s) {
                                 float cx = s.x0 + 0.5f, cy = s.y + 0.5f;
                                 raster::SpanStart st;
                                 st.s = roundToInt((map.s0 + map.sx * cx + map.sy * cy) * kFixedOne);
                                 st.t = roundToInt((map.t0 + map.tx * cx + map.ty * cy) * kFixedOne);
-                                st.ds = roundToInt(map.sx * kFixedOne);
-                                st.dt = roundToInt(map.tx * kFixedOne);
+                                st.ds = steps.ds;
+                                st.dt = steps.dt;
+                                st.invDs = steps.invDs;
+                                st.invDt = steps.invDt;
                                 raster::drawTexturedRun<Op, kModulate>(
                                     t + static_cast<size_t>(s.y) * targetW + s.x0, s.x1 - s.x0 + 1,
                                     st, src, mod, op);

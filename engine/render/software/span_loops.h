@@ -33,6 +33,7 @@ struct TexelSource {
 // their steps per pixel.
 struct SpanStart {
     int32_t s, t, ds, dt;
+    double invDs, invDt;  // 1 / ds and 1 / dt (0 when the step is 0)
 };
 
 inline int clampInt(int v, int lo, int hi) {
@@ -180,7 +181,7 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
             int last = std::max(src.rowLast[ya], src.rowLast[yb]);
             if (first > last) return;
             int k0, k1;
-            stepsWithin(st.s, st.ds, static_cast<int64_t>(first - 1) << 16,
+            stepsWithin(st.s, st.ds, st.invDs, static_cast<int64_t>(first - 1) << 16,
                         (static_cast<int64_t>(last + 1) << 16) - 1, n, k0, k1);
             if (k0 > k1) return;
             out += k0;
@@ -192,13 +193,13 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
     // Pixels whose four texels all lie inside the region need no clamping.
     int k0 = 0, k1 = -1;
     if (src.maxX > src.minX) {
-        stepsWithin(st.s, st.ds, static_cast<int64_t>(src.minX) << 16,
+        stepsWithin(st.s, st.ds, st.invDs, static_cast<int64_t>(src.minX) << 16,
                     (static_cast<int64_t>(src.maxX) << 16) - 1, n, k0, k1);
     }
     if (!rowsFixed && k0 <= k1) {
         int t0 = 0, t1 = -1;
         if (src.maxY > src.minY) {
-            stepsWithin(st.t, st.dt, static_cast<int64_t>(src.minY) << 16,
+            stepsWithin(st.t, st.dt, st.invDt, static_cast<int64_t>(src.minY) << 16,
                         (static_cast<int64_t>(src.maxY) << 16) - 1, n, t0, t1);
         }
         k0 = std::max(k0, t0);

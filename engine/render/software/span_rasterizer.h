@@ -96,10 +96,10 @@ void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int tar
 
 // The steps k in [0, n) for which lo <= start + step * k <= hi (a run,
 // since the value is monotonic in k). Empty when first > last. Estimated in
-// floating point, then settled exactly in integers (the estimate is off by
-// at most one step).
-inline void stepsWithin(int64_t start, int64_t step, int64_t lo, int64_t hi, int n, int& first,
-                        int& last) {
+// floating point (`invStep` = 1 / step, prepared once per quad), then
+// settled exactly in integers (the estimate is off by at most one step).
+inline void stepsWithin(int64_t start, int64_t step, double invStep, int64_t lo, int64_t hi, int n,
+                        int& first, int& last) {
     first = 0;
     last = n - 1;
     if (step == 0) {
@@ -115,8 +115,8 @@ inline void stepsWithin(int64_t start, int64_t step, int64_t lo, int64_t hi, int
         auto t = static_cast<int64_t>(v);
         return v < static_cast<double>(t) ? t - 1 : t;
     };
-    double inv = 1.0 / static_cast<double>(step);
-    double a = static_cast<double>(lo - start) * inv, b = static_cast<double>(hi - start) * inv;
+    double a = static_cast<double>(lo - start) * invStep;
+    double b = static_cast<double>(hi - start) * invStep;
     if (step < 0) std::swap(a, b);
     int64_t k0 = std::clamp<int64_t>(floorOf(a), 0, n);
     for (int i = 0; i < 2 && k0 < n && !inside(k0); ++i) ++k0;
