@@ -1,21 +1,228 @@
 #include "styling/DressupView.h"
 
+#include <new>
+
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/director/director.h"
+#include "engine/director/services.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/events/event_listener.h"
 #include "engine/scene/scene.h"
-#include "frame/ActivityEntry.h"
+#include "engine/scene/sprite.h"
+#include "frame/DesignSpace.h"
 #include "frame/GameGlobals.h"
+#include "frame/GoogleAnalytics.h"
+#include "frame/LevelScreen.h"
+#include "frame/NodeHelpers.h"
+#include "frame/ParticleSetup.h"
+#include "frame/TransitionRoundFade.h"
+#include "frame/demoClass.h"
+
+ParticleSetup* par_dressup = nullptr;
+
+namespace {
+
+constexpr int kMenuZ = 20;
+constexpr int kCelebrationZ = 100;
+
+const engine::Vec2 kToolHome[kDressupCategoryCount + 1] = {
+    {0, 0}, {93, 842}, {93, 701}, {93, 560}, {93, 419}, {93, 278}, {93, 135}};
+
+engine::Vec2 design(float x, float y) {
+    return {x * POSX(), y * POSY()};
+}
+
+engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, engine::Vec2 position,
+                           float scaleX, float scaleY, int z) {
+    engine::Sprite* sprite = engine::Sprite::create(picture);
+    if (sprite == nullptr) return nullptr;
+    sprite->setPosition(position);
+    sprite->setScale(scaleX, scaleY);
+    parent->addChild(sprite, z);
+    return sprite;
+}
+
+}  // namespace
+
+void runDressupWobble(engine::Node* node) {
+    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
+        engine::RotateTo::create(0.3f, 5), engine::RotateTo::create(0.3f, -5))));
+}
 
 engine::Scene* DressupView::createScene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = create()) scene->addChild(layer);
+    engine::Scene* scene = engine::Scene::create();
+    DressupView* layer = DressupView::create();
+    if (scene != nullptr && layer != nullptr) scene->addChild(layer, 0);
     return scene;
 }
 
 DressupView* DressupView::create() {
-    return engine::createAutoreleased<DressupView>();
+    DressupView* layer = new (std::nothrow) DressupView();
+    if (layer == nullptr) return nullptr;
+    if (!layer->init()) {
+        delete layer;
+        return nullptr;
+    }
+    layer->autorelease();
+    return layer;
 }
 
+DressupView::~DressupView() = default;
+
 bool DressupView::init() {
-    if (!Layer::init()) return false;
-    enterActivity(this, "ZOLT_DressupView");
+    if (!engine::Layer::init()) return false;
+
+    GoogleAnalytics::sendScreen("ZOLT_DressupView");
+    demoClass::QELPromotion_ShowHomeScreenPopup(false);
+    demoClass::QELPromotion_HideMoreButton();
+    Touch_Disable();
+    scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, kEnabledKeyBackKey);
+
+    currentCategory = kDressupHair;
+    arrowPage = 1;
+    thumbPage = 1;
+    currentTool = 1;
+    heightFactor = 0.8f;
+
+    par_dressup = ParticleSetup::create();
+    if (par_dressup != nullptr) addChild(par_dressup, kCelebrationZ);
+
+    buildButtonsToolsAndPanel();
+    buildThumbnails();
+    buildCharacter();
+
+    scheduleOnce([this](float) { Start_Vocal(); }, 0.5f, kStartVocalKey);
+    Touch_Disable();
+    scheduleOnce([this](float) { Touch_Enable(); }, 2.0f, kTouchEnableKey);
+    installTouchListener();
     return true;
+}
+
+void DressupView::buildButtonsToolsAndPanel() {
+    const float px = POSX();
+    const float py = POSY();
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+
+    menuButton = addPicture(this, "new_menu.png", design(68, 970), px, py * btn_scaleY, kMenuZ);
+    background = addPicture(this, "DressUpBg.png", {win.width / 2, win.height / 2}, px, py, 0);
+    for (int tool = 1; tool <= kDressupCategoryCount; ++tool) {
+        toolIcon[tool] =
+            addPicture(this, lookPicture("dressup_Tool_%d.png", tool),
+                       design(kToolHome[tool].x, kToolHome[tool].y), px, py * heightFactor, 0);
+        toolIcon[tool]->setTag(tool);
+    }
+    runDressupWobble(toolIcon[currentTool]);
+
+    sidePanel = addPicture(this, "dressup_Side-panel.png", design(678, 516), px, py, 0);
+    sideNextArrow = addPicture(this, "dressup_Next.png", design(717, 144), px, py, 0);
+    sideNextArrow->setOpacity(255);
+    sidePreviousArrow = addPicture(this, "dressup_Prev.png", design(718, 884), px, py, 0);
+    sidePreviousArrow->setOpacity(150);
+    doneButton =
+        addPicture(this, "done.png", design(650, 955), 1.2f * px, py * heightFactor + 0.2f, 0);
+    homeButton = addPicture(this, "new_menu.png", design(71, 955), 0, 0, 0);
+}
+
+void DressupView::buildThumbnails() {
+    for (int category = 1; category <= kDressupCategoryCount; ++category) {
+        const DressupCategoryInfo& info = *dressupCategory(category);
+        ThumbArray& thumbs = thumbsOf(category);
+        const bool shownAtStart = category == kDressupHair;
+        for (int item = 1; item <= info.items; ++item) {
+            const float scale = shownAtStart ? 1.0f : 0.0f;
+            engine::Sprite* thumb = addPicture(this, lookPicture(info.thumbPicture, item), {0, 0},
+                                               scale * POSX(), scale * POSY(), 0);
+            thumb->setTag(item);
+            if (item > info.perPage) thumb->setScale(0, 0);
+            thumbs[item] = thumb;
+        }
+        for (int item = 1; item <= info.items; ++item) {
+            const engine::Vec2 slot = dressupSlotOfItem(info, item);
+            thumbs[item]->setPosition(design(slot.x, slot.y));
+        }
+    }
+}
+
+void DressupView::installTouchListener() {
+    auto* listener = engine::EventListenerTouchOneByOne::create();
+    listener->setSwallowTouches(false);
+    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
+        return onTouchBegan(t, e);
+    };
+    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
+    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, this);
+}
+
+DressupView::ThumbArray& DressupView::thumbsOf(int category) {
+    switch (category) {
+        case kDressupDress:
+            return dressThumb;
+        case kDressupBag:
+            return bagThumb;
+        case kDressupNecless:
+            return necklaceThumb;
+        case kDressupShoes:
+            return shoesThumb;
+        case kDressupEyering:
+            return earringsThumb;
+        default:
+            return hairThumb;
+    }
+}
+
+engine::Sprite* DressupView::outfitSpriteOf(int category) {
+    switch (category) {
+        case kDressupDress:
+            return dressSprite;
+        case kDressupBag:
+            return bagSprite;
+        case kDressupNecless:
+            return necklaceSprite;
+        case kDressupShoes:
+            return shoesSprite;
+        case kDressupEyering:
+            return earringsSprite;
+        default:
+            return hairSprite;
+    }
+}
+
+void DressupView::navigate() {
+    engine::Scene* level = LevelScreen::createScene();
+    engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, level));
+}
+
+void DressupView::Touch_Enable() {
+    engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+}
+
+void DressupView::Touch_Disable() {
+    engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+}
+
+void DressupView::Tap_Sound() {
+    playEffectOnce("Other button.mp3");
+}
+
+void DressupView::Start_Vocal() {
+    playEffectOnce("IT'S TIME FOR DRESS UP.mp3");
+}
+
+void DressupView::EnabledKeyBack() {
+    auto* listener = engine::EventListenerKeyboard::create();
+    listener->onKeyReleased = [this](int keyCode, engine::Event* e) { onKeyReleased(keyCode, e); };
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
+        listener, this);
+}
+
+void DressupView::onKeyReleased(int keyCode, engine::Event*) {
+    if (keyCode != static_cast<int>(engine::KeyCode::Back)) return;
+    engine::audio().stopAllEffects();
+    unscheduleAllCallbacks();
+    engine::audio().stopAllEffects();
+    engine::Director::getInstance()->replaceScene(
+        TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
 }

@@ -1,0 +1,135 @@
+// What a touch means in the dress-up scene: the order of its targets, the
+// panel's input pause, the menu button, and the eyes that follow the finger.
+
+#include "dressup_scene_fixture.h"
+#include "frame/LevelScreen.h"
+
+namespace {
+
+using engine::Vec2;
+
+class DressupTouchTest : public DressupSceneTest {
+protected:
+    Vec2 eyes() const { return view->eyeBallSprite->getPosition(); }
+};
+
+TEST_F(DressupTouchTest, TheEyesFollowTheFingerFromTheReferencePoint) {
+    const struct {
+        Vec2 finger;
+        Vec2 offset;
+    } cases[] = {
+        {{312, 770}, {0, 0}},
+        {{412, 770}, {0.75f, 0}},
+        {{312, 670}, {0, -0.75f}},
+        {{512, 970}, {1.5f, 1.5f}},
+    };
+    openDressup();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.finger.x);
+        down(300, 500);
+        move(c.finger.x, c.finger.y);
+        EXPECT_NEAR(eyes().x, 395 + c.offset.x, 1e-3f);
+        EXPECT_NEAR(eyes().y, 874 + c.offset.y, 1e-3f);
+        up(c.finger.x, c.finger.y);
+        EXPECT_EQ(eyes(), view->eyeBallHome);
+    }
+}
+
+TEST_F(DressupTouchTest, ThePanelAndToolsOneToFiveHoldTheEyesButToolSixDoesNot) {
+    openDressup();
+    down(400, 600);
+    move(412, 770);
+    const Vec2 held = eyes();
+    const Vec2 stills[] = {{678, 516}, {93, 842}, {93, 701}, {93, 560}, {93, 419}, {93, 278}};
+    for (Vec2 p : stills) {
+        move(p.x, p.y);
+        EXPECT_EQ(eyes(), held) << p.x << "," << p.y;
+    }
+    move(93, 135);
+    EXPECT_NE(eyes(), held);
+    up(93, 135);
+}
+
+TEST_F(DressupTouchTest, ATouchBeganAloneLeavesTheEyesAndItsEndLogsThePoint) {
+    openDressup();
+    const size_t since = mark();
+    down(412.4f, 769.6f);
+    EXPECT_EQ(eyes(), view->eyeBallHome);
+    up(412.4f, 769.6f);
+    EXPECT_TRUE(logged("log dev: touch ended at 412, 770", since));
+}
+
+TEST_F(DressupTouchTest, APanelTapPausesInputForHalfASecondEvenWithoutAHit) {
+    openDressup();
+    tap(630, 200);  // on the panel, below the thumbnails
+    EXPECT_FALSE(inputOn());
+    EXPECT_EQ(view->thumbCount, 10);
+    keyBack();
+    advance(0.45);
+    EXPECT_FALSE(inputOn());
+    EXPECT_EQ(transition(), nullptr) << "the back key is dropped during the pause";
+    advance(0.1);
+    EXPECT_TRUE(inputOn());
+}
+
+TEST_F(DressupTouchTest, TheDressPanelTriesElevenThumbnails) {
+    openDressup();
+    tapTool(kDressupDress);
+    advance(0.1);
+    tap(630, 200);
+    EXPECT_EQ(view->thumbCount, 11);
+}
+
+TEST_F(DressupTouchTest, APanelTapBeforeTheBuildsInputTimerWaitsForIt) {
+    openDressupAtOnce();
+    advance(1.0);
+    // The round fade that brings the scene in would switch input on here.
+    engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+    advance(0.1);
+    tap(630, 200);
+    advance(0.6);
+    EXPECT_FALSE(inputOn()) << "the build's timer, due at 2.0 s, keeps its time";
+    advance(0.35);
+    EXPECT_TRUE(inputOn());
+}
+
+TEST_F(DressupTouchTest, TheMenuButtonPulsesAndLeavesAfterHalfASecond) {
+    openDressup();
+    const size_t since = mark();
+    tapMenu();
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+    EXPECT_EQ(view->menuButton->getNumberOfRunningActions(), 1u);
+    advance(0.45);
+    EXPECT_EQ(sceneChangesLogged(since), 0);
+    advance(0.1);
+    EXPECT_EQ(sceneChangesLogged(since), 1);
+    advance(1.1);
+    EXPECT_NE(layerAs<LevelScreen>(), nullptr);
+}
+
+TEST_F(DressupTouchTest, ASecondMenuTapWhileItPulsesDoesNothing) {
+    openDressup();
+    tapMenu();
+    advance(0.25);
+    // Keep the scene from leaving so the second tap is heard.
+    view->unschedule(DressupView::kNavigateKey);
+    tapMenu();
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+    EXPECT_FALSE(view->isScheduled(DressupView::kNavigateKey));
+    advance(3.8);
+    tapMenu();
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 2);
+}
+
+TEST_F(DressupTouchTest, OneTouchActsInEveryStepWhoseTargetHoldsIt) {
+    openDressup();
+    // The next arrow laid over tool 3: one touch pages and changes category.
+    view->sideNextArrow->setPosition(view->toolIcon[3]->getPosition());
+    tapTool(3);
+    EXPECT_EQ(view->currentCategory, 3);
+    EXPECT_EQ(view->thumbPage, 1) << "the category change comes after the page turn";
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
+    EXPECT_EQ(timesPlayed("Tap Button.mp3"), 1);
+}
+
+}  // namespace
