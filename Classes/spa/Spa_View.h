@@ -53,6 +53,27 @@ enum SpaTool : int {
     kShinerSponge = 29,
 };
 inline constexpr int kSpaToolCount = 29;
+inline constexpr int kSpaPageCount = 8;
+inline constexpr int kSpaWaterDropCount = 28;
+inline constexpr int kSpaCheckpointCount = 44;
+// Pimples, their marks and pick targets, stray eyebrow hairs and ring hints.
+inline constexpr int kSpaPimpleCount = 8;
+
+// One row of the tool table: the icon on its panel page (design point, z and
+// opacity when built) and the sprite that follows the finger while the tool
+// is used (null picture: the tool is never picked up).
+struct SpaToolInfo {
+    int page;
+    const char* icon;
+    engine::Vec2 iconAt;
+    int iconZ;
+    int iconOpacity;
+    const char* inHand;
+    int inHandZ;
+    engine::Vec2 inHandAnchor;
+};
+// The row of tool 1..29.
+const SpaToolInfo& spaToolInfo(int tool);
 
 // Where the spa keeps sprites, colliders and particle systems that are not in
 // use, instead of hiding or removing them (design point, scaled).
@@ -253,9 +274,9 @@ private:
     void installTouchListener();
     // The touch in this layer's space (SpaTouch.cpp).
     engine::Vec2 layerPoint(engine::Touch* touch) const;
-    bool tryToolPickUp(engine::Vec2 pagePoint);
+    // The hit tests of a touch began, each true (or the tool) on a hit.
+    bool tryPageArrows();
+    int tryToolPickUp(engine::Vec2 pagePoint);
     bool tryNoseStripPeel();
     void tryButtons();
-    void moveToolInHand();
-    void runToolMove();
 };

@@ -1,0 +1,188 @@
+#include <cmath>
+
+#include "engine/actions/actions.h"
+#include "engine/audio/audio_engine.h"
+#include "engine/director/services.h"
+#include "engine/events/touch.h"
+#include "engine/particles/particle_system.h"
+#include "engine/platform/log.h"
+#include "engine/scene/sprite.h"
+#include "frame/DesignSpace.h"
+#include "frame/HintAnimation.h"
+#include "spa/Spa_View.h"
+
+namespace {
+
+// The tools that can be picked up, in the order their icons are tested, with
+// their own pick-up and per-move work. Showers also need their icon and the
+// shower in hand idle, so one still flying back cannot be taken.
+struct ToolHandling {
+    int tool;
+    void (Spa_View::*pickUp)(int tool);
+    void (Spa_View::*move)(int tool);
+    bool needsIdle;
+    float followHeight;  // how far above the finger the tool is held, design units
+};
+
+const ToolHandling kToolHandling[] = {
+    {kYellowBrush, &Spa_View::brushPickUp, &Spa_View::brushStroke, false, 30},
+    {kYellowShower, &Spa_View::showerPickUp, &Spa_View::showerMove, true, 30},
+    {kYellowTowel, &Spa_View::towelPickUp, &Spa_View::towelMove, false, 30},
+    {kRedBrush, &Spa_View::brushPickUp, &Spa_View::brushStroke, false, 30},
+    {kRedShower, &Spa_View::showerPickUp, &Spa_View::showerMove, true, 30},
+    {kRedTowel, &Spa_View::towelPickUp, &Spa_View::towelMove, false, 30},
+    {kCucumber1, &Spa_View::cucumberPickUp, &Spa_View::cucumberMove, false, 30},
+    {kCucumber2, &Spa_View::cucumberPickUp, &Spa_View::cucumberMove, false, 30},
+    {kCucumberShower, &Spa_View::cucumberShowerPickUp, &Spa_View::cucumberShowerMove, true, 30},
+    {kPimplePin, &Spa_View::pimplePinPickUp, &Spa_View::pimplePinMove, false, 30},
+    {kDotRemover, &Spa_View::dotRemoverPickUp, &Spa_View::dotRemoverMove, false, 30},
+    {kTweezers, &Spa_View::tweezersPickUp, &Spa_View::tweezersMove, false, 30},
+    {kLeftEyePatch, &Spa_View::plainPickUp, &Spa_View::eyePatchMove, false, 60},
+    {kRightEyePatch, &Spa_View::plainPickUp, &Spa_View::eyePatchMove, false, 60},
+    {kNoseStrip, &Spa_View::noseStripPickUp, &Spa_View::noseStripMove, false, 60},
+    {kSpray, &Spa_View::sprayPickUp, &Spa_View::sprayMove, false, 30},
+    {kSteamer, &Spa_View::steamerPickUp, &Spa_View::steamerMove, false, 30},
+    {kGlowSponge, &Spa_View::glowSpongePickUp, &Spa_View::glowSpongeMove, false, 60},
+    {kShinerSponge, &Spa_View::shinerSpongePickUp, &Spa_View::shinerSpongeMove, false, 60},
+};
+
+const ToolHandling* handlingOf(int tool) {
+    for (const ToolHandling& row : kToolHandling) {
+        if (row.tool == tool) return &row;
+    }
+    return nullptr;
+}
+
+bool isIdle(const engine::Node* node) {
+    return node->getNumberOfRunningActions() == 0;
+}
+
+bool isCucumberSlice(int tool) {
+    return tool == kCucumber1 || tool == kCucumber2;
+}
+
+}  // namespace
+
+engine::Vec2 Spa_View::layerPoint(engine::Touch* touch) const {
+    return convertTouchToNodeSpace(touch);
+}
+
+bool Spa_View::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    touchPoint = layerPoint(touch);
+    const engine::Vec2 pagePoint = pageLayer[panelPage]->convertTouchToNodeSpace(touch);
+    // Every touch restarts the wash, which a finished painting stopped.
+    unscheduleUpdate();
+    scheduleUpdate();
+
+    bool slicePicked = false;
+    if (!tryPageArrows()) {
+        const int picked = tryToolPickUp(pagePoint);
+        slicePicked = isCucumberSlice(picked);
+        if (picked == 0) tryNoseStripPeel();
+    }
+    if (!slicePicked) tryButtons();
+    return true;
+}
+
+int Spa_View::tryToolPickUp(engine::Vec2 pagePoint) {
+    for (const ToolHandling& row : kToolHandling) {
+        engine::Sprite* icon = toolIcon[row.tool];
+        if (!icon->getBoundingBox().containsPoint(pagePoint) || icon->getOpacity() != 255) continue;
+        if (row.needsIdle && (!isIdle(icon) || !isIdle(toolInHand[row.tool]))) continue;
+        (this->*row.pickUp)(row.tool);
+        return row.tool;
+    }
+    return 0;
+}
+
+bool Spa_View::tryNoseStripPeel() {
+    engine::Sprite* strip = toolInHand[kNoseStrip];
+    // A strip lies on the nose exactly at x 399; one flying off has moved.
+    const bool laid = strip->getPositionX() == 399 * POSX();
+    if (!strip->getBoundingBox().containsPoint(touchPoint) || !laid || !isIdle(strip)) {
+        return false;
+    }
+    noseStripPeel();
+    return true;
+}
+
+void Spa_View::tryButtons() {
+    if (menuButton->getBoundingBox().containsPoint(touchPoint) && isIdle(menuButton)) {
+        menuTap();
+    } else if (nextButton->getBoundingBox().containsPoint(touchPoint) && nextButton->isVisible() &&
+               nextButton->getOpacity() == 255) {
+        nextTap();
+    }
+}
+
+void Spa_View::plainPickUp(int tool) {
+    toolBegan(tool, true);
+}
+
+void Spa_View::toolBegan(int tool, bool) {
+    if (tool < 1 || tool > kSpaToolCount || toolInHand[tool] == nullptr) return;
+    Tap_Sound();
+    HideOnShare();
+    currentTool = tool;
+    toolInHand[tool]->setPosition(touchPoint);
+    toolIcon[tool]->setScale(0);
+    if (isCucumberSlice(tool)) {
+        toolInHand[tool]->setScale(1.0f, 0.8f);
+    } else {
+        toolInHand[tool]->setScale(1.0f);
+    }
+}
+
+void Spa_View::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    touchPoint = layerPoint(touch);
+    const ToolHandling* row = handlingOf(currentTool);
+    if (row == nullptr) return;
+    toolInHand[currentTool]->setPosition(touchPoint.x, touchPoint.y + row->followHeight * POSX());
+    (this->*row->move)(currentTool);
+}
+
+void Spa_View::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    touchPoint = layerPoint(touch);
+    engine::devLog("%d %d", static_cast<int>(std::lround(touchPoint.x)),
+                   static_cast<int>(std::lround(touchPoint.y)));
+    for (int i = 1; i <= kSpaPimpleCount; ++i) roundHint[i]->HideRoundHint();
+    handHint->HideHint();
+    ShowOnShare();
+    glowRubCount = 0;
+    shineRubCount = 0;
+    unschedule(kSteamComplitionKey);
+    toolEnd(currentTool, true);
+}
+
+void Spa_View::toolEnd(int tool, bool full) {
+    if (currentTool != kCucumberShower) ShowOnShare();
+    engine::Sprite* inHand = tool >= 1 && tool <= kSpaToolCount ? toolInHand[tool] : nullptr;
+    if (inHand != nullptr) {
+        // A slice lying on an eye keeps the eyes closed.
+        if (toolInHand[kCucumber1]->getTag() == 0 && toolInHand[kCucumber2]->getTag() == 0) {
+            EyeOpen();
+        }
+        engine::Sprite* icon = toolIcon[tool];
+        inHand->runAction(engine::Sequence::create(
+            engine::MoveTo::create(0.5f, icon->getPosition()), engine::Place::create(parkedPoint()),
+            engine::ScaleTo::create(0.0f, 0.0f)));
+        const float a = averageDesignFactor();
+        icon->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
+                                                 engine::ScaleTo::create(0.0f, a)));
+    }
+    if (!full) return;
+    for (engine::Node* node :
+         {static_cast<engine::Node*>(pickCollider), static_cast<engine::Node*>(brushCollider),
+          static_cast<engine::Node*>(brushSprite)}) {
+        node->setPosition(parkedPoint());
+    }
+    showerParticle->setPosition(parkedPoint());
+    showerParticle->stopSystem();
+    showerParticle->setLocalZOrder(-30);
+    showerCollider->setPosition(parkedPoint());
+    steamParticle->setPosition(parkedPoint());
+    glowParticle->setPosition(parkedPoint());
+    shineParticle->setPosition(parkedPoint());
+    engine::audio().stopEffect(toolLoopSoundId);
+    currentTool = 0;
+}
