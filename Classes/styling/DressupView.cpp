@@ -68,7 +68,13 @@ DressupView* DressupView::create() {
     return layer;
 }
 
-DressupView::~DressupView() = default;
+DressupView::~DressupView() {
+    // The celebration layer goes with the scene: leave no pointer to it in
+    // the process-wide variable (compared only, never followed).
+    for (engine::Node* child : getChildren()) {
+        if (child == par_dressup) par_dressup = nullptr;
+    }
+}
 
 bool DressupView::init() {
     if (!engine::Layer::init()) return false;

@@ -241,6 +241,8 @@ TEST_F(DressupBuildTest, TheBackKeyReturnsToTheLevelScreenAndOnlyThatKey) {
     EXPECT_EQ(sceneChangesLogged(since), 1);
     advance(1.1);
     EXPECT_NE(layerAs<LevelScreen>(), nullptr);
+    advance(0.1);
+    EXPECT_EQ(par_dressup, nullptr) << "no pointer outlives the scene's celebration layer";
 }
 
 TEST_F(DressupBuildTest, TheBackKeyDropsAPendingMenuChange) {
