@@ -275,6 +275,11 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
     if (rx1 <= rx0 || ry1 <= ry0 || quadSize.width <= 0 || quadSize.height <= 0) return;
 
     AffineTransform toPixel = worldToPixel(world, height_);
+    // Parked and off-screen pictures cost no more than this test.
+    Rect box = toPixel.applyToRect(Rect(0, 0, quadSize.width, quadSize.height));
+    if (box.getMaxX() <= 0 || box.getMaxY() <= 0 || box.getMinX() >= width_ ||
+        box.getMinY() >= height_)
+        return;
     AffineTransform inv = toPixel.inverse();
     // Node (x, y up) to texel (s right, t down): s = sBase + su * x, t = tBase + tv * y.
     float su = (rx1 - rx0) / quadSize.width * (flipX ? -1.0f : 1.0f);

@@ -221,7 +221,10 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
         for (; k <= k1; ++k, ++sx) {
             uint32_t a = ra[sx], b = rb[sx];
             if (Blend::skipsZero && (a | b) == 0) continue;
-            putFiltered<Blend, Modulate>(out[k], a, b, 0, fy, mod, blend);
+            if (a == b)
+                putSingle<Blend, Modulate>(out[k], a, mod, blend);
+            else
+                putFiltered<Blend, Modulate>(out[k], a, b, 0, fy, mod, blend);
         }
         s = st.s + st.ds * k;
     } else if (rowsFixed) {
