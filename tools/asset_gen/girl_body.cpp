@@ -89,7 +89,7 @@ void drawTorso(Canvas& cv, const Face& f, Color clothes) {
 void drawArms(Canvas& cv, const Face& f) {
     if (!f.fullBody) return;
     float half = f.shoulderW / 2;
-    float r = f.neckW * 0.5f;
+    float r = f.neckW * 0.62f;
     Vec ls{f.centre.x - half * 0.72f, f.shoulderY - r},
         rs{f.centre.x + half * 0.72f, f.shoulderY - r};
     for (auto [s, h] : {std::pair{ls, f.leftHand}, std::pair{rs, f.rightHand}}) {
@@ -204,6 +204,8 @@ void drawBody(Canvas& cv, const Face& f, const std::string& scene) {
     if (scene == "spa") drawScalp(cv, f, rgb(110, 70, 45));
     if (scene == "makeup" || scene == "dressup") drawScalp(cv, f, palette("hair", 0));
     drawNeckAndHead(cv, f, true);
+    // The styling scenes have no eyebrow picture of their own.
+    if (scene == "makeup" || scene == "dressup") drawBrows(cv, f, "normal");
     if (scene == "spa") {
         std::vector<Vec> smile =
             arc({f.centre.x, f.mouthY + f.mouthW * 0.5f}, f.mouthW * 0.6f, 240, 300, 12);

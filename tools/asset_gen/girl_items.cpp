@@ -125,7 +125,7 @@ void drawHair(Canvas& cv, const Face& f, int item) {
             break;
     }
     // Keep the face free below the fringe.
-    float fringe = ctr.y + ry * (style == 3 ? 0.5f : 0.42f);
+    float fringe = ctr.y + ry * (style == 3 ? 0.56f : 0.5f);
     Shape faceArea = intersect(ellipse(ctr + Vec{0, -ry * 0.05f}, rx * 0.93f, ry * 0.97f),
                                box({ctr.x, fringe - ry * 2}, {rx * 2, ry * 2}));
     hair = subtract(hair, faceArea);

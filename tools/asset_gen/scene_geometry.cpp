@@ -35,7 +35,7 @@ Face makeupFace() {
     f.centre = {380, 545};
     f.rx = 125, f.ry = 165;
     f.eyeDx = 62, f.eyeY = 582, f.eyeRx = 34, f.eyeRy = 20;
-    f.browY = 622, f.noseY = 520, f.mouthY = 474, f.mouthW = 70;
+    f.browY = 612, f.noseY = 520, f.mouthY = 474, f.mouthW = 70;
     f.neckW = 76, f.shoulderY = 330, f.shoulderW = 420, f.bodyBottom = 64;
     f.clothes = 2;
     return f;
