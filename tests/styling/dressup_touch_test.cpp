@@ -72,6 +72,20 @@ TEST_F(DressupTouchTest, APanelTapPausesInputForHalfASecondEvenWithoutAHit) {
     EXPECT_TRUE(inputOn());
 }
 
+TEST_F(DressupTouchTest, AfterTheFinishTheHiddenPanelStillPausesInputAndFindsNothing) {
+    openDressup();
+    tapDone();
+    advance(0.1);
+    const size_t since = mark();
+    const engine::Vec2 slot = dressupSlotOfItem(*dressupCategory(kDressupHair), 1);
+    tap(slot.x, slot.y);
+    EXPECT_FALSE(inputOn());
+    for (const std::string& line : linesSince(since)) {
+        EXPECT_EQ(line.rfind("log dev: TAG=", 0), std::string::npos) << line;
+    }
+    EXPECT_EQ(view->appliedItem[kDressupHair], 0);
+}
+
 TEST_F(DressupTouchTest, TheDressPanelTriesElevenThumbnails) {
     openDressup();
     tapTool(kDressupDress);
