@@ -80,7 +80,8 @@ void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal) {
 
 void drawHair(Canvas& cv, const Face& f, int item) {
     Color c = palette("hair", item);
-    int style = item == 0 ? 0 : (item - 1) % 5;
+    int style =
+        item % 5;  // item 0, the default look, and item 5 are long; no item copies the default
     Vec ctr = f.centre;
     float rx = f.rx, ry = f.ry;
     Shape cap = ellipse(ctr + Vec{0, ry * 0.12f}, rx * 1.14f, ry * 1.02f);
