@@ -64,7 +64,9 @@ bool DressupView::onTouchBegan(engine::Touch* touch, engine::Event*) {
 void DressupView::panelTap() {
     Touch_Disable();
     scheduleOnce([this](float) { Touch_Enable(); }, 0.5f, kTouchEnableKey);
-    thumbCount = currentCategory == kDressupDress ? 11 : 10;
+    // Every thumbnail of the category is tried: 11 for the dress, else 10.
+    const DressupCategoryInfo* info = dressupCategory(currentCategory);
+    thumbCount = info != nullptr ? info->items : 0;
     chechBondingBox(thumbsOf(currentCategory));
 }
 
