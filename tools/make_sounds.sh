@@ -100,7 +100,9 @@ make_effect() {
 
 case $kind in
     voice)
-        espeak-ng -v en-us+f3 -s 150 -p 65 -w "$work/voice.wav" "$source"
+        # A girl's voice when the voice variants are installed, else the plain one.
+        espeak-ng -v en-us+f3 -s 150 -p 65 -w "$work/voice.wav" "$source" 2>/dev/null ||
+            espeak-ng -v en -s 150 -p 70 -w "$work/voice.wav" "$source"
         sox "$work/voice.wav" -r $rate -c 1 "$wav" gain -n -2
         ;;
     effect | loop)
