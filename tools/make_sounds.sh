@@ -37,19 +37,33 @@ note() {
     sox -m "$work/a.wav" "$work/b.wav" "$file"
 }
 
+# A melody of sixteen notes over four bass notes, 4.8 seconds, that loops.
 make_tune() {
-    local notes
+    local notes bass
     case $1 in
-        1) notes="523 659 784 659 698 880 784 659 587 698 880 698 659 784 1047 784" ;;
-        *) notes="392 494 587 494 523 659 587 494 440 523 659 523 494 587 784 587" ;;
+        1)
+            notes="523 659 784 659 698 880 784 659 587 698 880 698 659 784 1047 784"
+            bass="131 175 147 131"
+            ;;
+        *)
+            notes="392 494 587 494 523 659 587 494 440 523 659 523 494 587 784 587"
+            bass="98 131 110 98"
+            ;;
     esac
-    local parts=() i=0
+    local parts=() lows=() i=0
     for f in $notes; do
         note "$work/n$i.wav" "$f" 0.3
         parts+=("$work/n$i.wav")
         i=$((i + 1))
     done
-    sox "${parts[@]}" "$wav" gain -n -3
+    for f in $bass; do
+        sox -n -r $rate -c 1 "$work/b$i.wav" synth 1.2 triangle "$f" fade 0.02 1.2 0.3 gain -14
+        lows+=("$work/b$i.wav")
+        i=$((i + 1))
+    done
+    sox "${parts[@]}" "$work/melody.wav"
+    sox "${lows[@]}" "$work/bass.wav"
+    sox -m "$work/melody.wav" "$work/bass.wav" "$wav" gain -n -3
 }
 
 make_effect() {
