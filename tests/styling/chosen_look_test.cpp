@@ -3,8 +3,15 @@
 #include <set>
 #include <string>
 
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/render/texture.h"
 #include "frame/GameGlobals.h"
+#include "spa/Spa_View.h"
 #include "styling/ChosenLook.h"
+#include "styling/DressupView.h"
+#include "styling/MakeupView.h"
+#include "support/game_fixture.h"
 
 namespace {
 
@@ -103,6 +110,67 @@ TEST_F(ChosenLookTest, ClearingEmptiesAllElevenSlots) {
     for (int s = 0; s < kLookSlotCount; ++s) *lookSlotInfo(LookSlot(s)).value = 1 + s % 10;
     clearChosenLook();
     for (int s = 0; s < kLookSlotCount; ++s) EXPECT_EQ(chosenItem(LookSlot(s)), 0) << s;
+}
+
+}  // namespace
+
+// --- the look carried between scenes -------------------------------------
+
+namespace {
+
+class LookBetweenScenes : public GameFixture {
+protected:
+    void SetUp() override { clearChosenLook(); }
+    void TearDown() override {
+        GameFixture::TearDown();
+        clearChosenLook();
+    }
+    static MakeupView* makeupOf(engine::Scene* scene) {
+        for (engine::Node* child : scene->getChildren()) {
+            if (auto* view = dynamic_cast<MakeupView*>(child)) return view;
+        }
+        return nullptr;
+    }
+    bool showsVisible(const std::string& picture) {
+        for (engine::Sprite* sprite : spritesShowing(picture)) {
+            if (sprite->isVisible()) return true;
+        }
+        return false;
+    }
+};
+
+TEST_F(LookBetweenScenes, TheSpaClearsTheLookSoTheMakeupSceneStartsBare) {
+    startEngine();
+    btn_scaleY = 0.8f;
+    SetLips = 4;
+    SetHair = 2;
+    setDress = 11;
+    runScene(Spa_View::createScene());
+    for (int s = 0; s < kLookSlotCount; ++s) EXPECT_EQ(chosenItem(LookSlot(s)), 0) << s;
+    MakeupView* makeup = makeupOf(MakeupView::createScene());
+    ASSERT_NE(makeup, nullptr);
+    EXPECT_EQ(makeup->lipsSprite->getTexture()->getName(), "Makeup_defaultLips.png");
+    EXPECT_EQ(makeup->hairSprite->getTexture()->getName(), "Makeup_defulthair.png");
+}
+
+TEST_F(LookBetweenScenes, EyeShadowChosenInTheMakeupSceneShowsInTheDressUpScene) {
+    startEngine();
+    btn_scaleY = 0.8f;
+    runScene(MakeupView::createScene());
+    MakeupView* makeup = layerAs<MakeupView>();
+    ASSERT_NE(makeup, nullptr);
+    engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+    makeup->currentCategory = kMakeupEyeShadow;
+    makeup->selectedItem[kLookEyeShadow] = 3;
+    makeup->EyeShadowAction();
+    EXPECT_EQ(SetEyeShadow, 3);
+    advance(0.6);
+    makeup->navigateTarget = 2;
+    makeup->navigate();
+    advance(2.0);
+    ASSERT_NE(layerAs<DressupView>(), nullptr);
+    EXPECT_TRUE(showsVisible("dressup_eyeshadow3.png"));
+    EXPECT_EQ(SetEyeShadow, 3);
 }
 
 }  // namespace
