@@ -1,0 +1,211 @@
+// Pieces laid on the face: cucumber slices (and the shower that takes them
+// off), eye patches over the dark circles, the nose strip peeled off.
+
+#include <string>
+#include <vector>
+
+#include "frame/HintAnimation.h"
+#include "tools_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+const std::vector<std::string> kCheers{"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",
+                                       "PERFECT.mp3",  "SUPERB .mp3",    "WONDERFUL .mp3",
+                                       "WOW .mp3"};
+
+// Fingers that bring a slice (held 30 above the finger) onto an eye square.
+const Vec2 kSliceOnLeftEye{317, 540};
+const Vec2 kFirstSliceOnRightEye{494, 540};
+const Vec2 kSecondSliceOnRightEye{491, 470};
+// The cucumber shower's collider over the left eye square.
+const Vec2 kShowerOnLeftEye{387, 621};
+const Vec2 kLeftPatchOnCircle{310, 512};
+const Vec2 kRightPatchOnCircle{505, 512};
+const Vec2 kStripOnNose{410, 470};
+
+class FacePiecesTest : public SpaToolsTest {
+protected:
+    void laySlice(int slice, Vec2 finger) {
+        pickUp(slice);
+        moveTo(finger);
+        release();
+        advance(0.3);
+    }
+    void showerTheEyes() {
+        pickUp(kCucumberShower);
+        moveTo(kShowerOnLeftEye);
+    }
+    void layPatch(int patch, Vec2 finger) {
+        pickUp(patch);
+        moveTo(finger);
+        release();  // dropped: input is off while the patch settles
+    }
+    int cheersSince(size_t mark) {
+        int n = 0;
+        for (const std::string& cheer : kCheers) n += timesPlayedSince(mark, cheer);
+        return n;
+    }
+};
+
+TEST_F(FacePiecesTest, SliceLiesOnAnEyeOnlyWhereItsOwnSquareIs) {
+    struct Case {
+        const char* name;
+        int slice;
+        Vec2 finger;
+        int leftEye, rightEye;
+        Vec2 laidAt;
+    };
+    const Case cases[] = {
+        {"first slice, left eye", kCucumber1, kSliceOnLeftEye, 2, 0, {309, 545}},
+        {"first slice, right eye", kCucumber1, kFirstSliceOnRightEye, 0, 2, {494, 545}},
+        {"second slice, right eye", kCucumber2, kSecondSliceOnRightEye, 0, 2, {494, 545}},
+        {"second slice at the first one's square", kCucumber2, kFirstSliceOnRightEye, 0, 0, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const bool laid = c.leftEye + c.rightEye > 0;
+        pickUp(c.slice);
+        EXPECT_GT(timesPlayed("Cucumber pick out.mp3"), 0);
+        engine::Sprite* slice = spa->toolInHand[c.slice];
+        const int z = slice->getLocalZOrder();
+        moveTo(c.finger);
+        EXPECT_EQ(spa->leftEyeCucumber, c.leftEye);
+        EXPECT_EQ(spa->rightEyeCucumber, c.rightEye);
+        EXPECT_EQ(slice->getTag(), laid ? 20 : 0);
+        EXPECT_EQ(spa->currentTool, laid ? 0 : c.slice);
+        EXPECT_EQ(spa->closedEyes->isVisible(), laid);
+        release();
+        advance(0.6);
+        if (laid) {
+            EXPECT_EQ(slice->getPosition(), c.laidAt);
+            EXPECT_EQ(slice->getLocalZOrder(), z - 1);
+        } else {
+            EXPECT_EQ(slice->getPosition(), parkedPoint());
+        }
+        // Clears the face for the next case.
+        spa->resetAllInNextPrev();
+        spa->Next_Previous_Touch();
+        advance(0.3);
+    }
+}
+
+TEST_F(FacePiecesTest, ShowerTakesASingleSliceOffWithoutCompletingTheStep) {
+    laySlice(kCucumber1, kSliceOnLeftEye);
+    ASSERT_EQ(spa->leftEyeCucumber, 2);
+    const size_t effects = effectMark();
+    showerTheEyes();
+    EXPECT_EQ(timesPlayedSince(effects, "Cucumber pick out.mp3"), 1);
+    EXPECT_EQ(spa->leftEyeCucumber, 0);
+    EXPECT_EQ(spa->toolInHand[kCucumber1]->getTag(), 0);
+    EXPECT_EQ(spa->toolInHand[kCucumber1]->getLocalZOrder(), 30);
+    EXPECT_EQ(spa->toolDone[kCucumberShower], 0);
+    EXPECT_EQ(spa->currentTool, kCucumberShower);
+    // Buttons stay hidden while the cucumber shower is in hand.
+    EXPECT_FALSE(spa->menuButton->isVisible());
+    advance(0.6);
+    EXPECT_EQ(spa->toolInHand[kCucumber1]->getPosition(), parkedPoint());
+    EXPECT_EQ(spa->toolIcon[kCucumber1]->getScale(), 1);
+}
+
+TEST_F(FacePiecesTest, ShowerOverBothCoveredEyesCompletesTheStepOnce) {
+    for (int round = 1; round <= 2; ++round) {
+        SCOPED_TRACE(round);
+        laySlice(kCucumber1, kSliceOnLeftEye);
+        laySlice(kCucumber2, kSecondSliceOnRightEye);
+        const size_t effects = effectMark();
+        showerTheEyes();
+        EXPECT_EQ(spa->toolDone[kCucumberShower], 1);
+        EXPECT_EQ(spa->toolInHand[kCucumber1]->getTag(), 0);
+        EXPECT_EQ(spa->toolInHand[kCucumber2]->getTag(), 0);
+        EXPECT_TRUE(spa->openEyes->isVisible());
+        EXPECT_EQ(cheersSince(effects), round == 1 ? 1 : 0);
+        release();
+        advance(0.7);
+        EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), round == 1 ? 1 : 0);
+    }
+}
+
+TEST_F(FacePiecesTest, OnePatchAloneStaysLaidAndTheCircleStays) {
+    layPatch(kLeftEyePatch, kLeftPatchOnCircle);
+    engine::Sprite* patch = spa->toolInHand[kLeftEyePatch];
+    EXPECT_EQ(patch->getTag(), 30);
+    EXPECT_EQ(patch->getPosition(), Vec2(309, 521));
+    EXPECT_EQ(spa->currentTool, 0);
+    EXPECT_FALSE(inputOn());
+    advance(0.65);
+    EXPECT_FALSE(inputOn());
+    advance(0.1);
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(patch->getPosition(), Vec2(309, 521));
+    EXPECT_TRUE(spa->darkCircle[0]->isVisible());
+    EXPECT_EQ(spa->toolDone[kLeftEyePatch], 0);
+}
+
+TEST_F(FacePiecesTest, SecondPatchFinishesBothHalfASecondLater) {
+    layPatch(kRightEyePatch, kRightPatchOnCircle);
+    advance(0.8);
+    layPatch(kLeftEyePatch, kLeftPatchOnCircle);
+    const size_t effects = effectMark();
+    advance(0.45);
+    EXPECT_EQ(timesPlayedSince(effects, "tape apply.mp3"), 0);
+    advance(0.1);
+    EXPECT_EQ(timesPlayedSince(effects, "tape apply.mp3"), 2);
+    EXPECT_EQ(spa->voiceSoundId, lastPlayId("WELL DONE NO MORE DARK CIRCLES .mp3"));
+    EXPECT_EQ(spa->toolDone[kLeftEyePatch], 1);
+    EXPECT_EQ(spa->toolDone[kRightEyePatch], 1);
+    EXPECT_FALSE(spa->darkCircle[0]->isVisible());
+    EXPECT_FALSE(spa->darkCircle[1]->isVisible());
+    advance(0.4);
+    EXPECT_EQ(spa->toolInHand[kLeftEyePatch]->getPosition(), Vec2(-1500, 466));
+    EXPECT_EQ(spa->toolInHand[kRightEyePatch]->getPosition(), Vec2(1500, 465));
+    EXPECT_EQ(spa->toolInHand[kLeftEyePatch]->getScale(), 0);
+    for (int icon : {kEyeCreamPlate, kLeftEyePatch, kRightEyePatch}) {
+        EXPECT_EQ(spa->toolIcon[icon]->getOpacity(), 150);
+        EXPECT_EQ(spa->toolIcon[icon]->getScale(), 1);
+    }
+    EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), 1);
+}
+
+TEST_F(FacePiecesTest, NoseStripIsLaidThenPeeledByATapOnIt) {
+    const size_t effects = effectMark();
+    pickUp(kNoseStrip);
+    EXPECT_EQ(spa->voiceSoundId, lastPlayId("REMOVE THE BLACK HEADS .mp3"));
+    moveTo(kStripOnNose);
+    engine::Sprite* strip = spa->toolInHand[kNoseStrip];
+    EXPECT_EQ(strip->getTag(), 30);
+    EXPECT_EQ(strip->getPosition(), Vec2(399, 521));
+    EXPECT_EQ(strip->getLocalZOrder(), 25);
+    EXPECT_EQ(spa->currentTool, 0);
+    release();
+    advance(1.05);
+    ASSERT_TRUE(inputOn());
+
+    tap(600, 540);  // beside the strip
+    EXPECT_EQ(spa->toolDone[kNoseStrip], 0);
+    EXPECT_TRUE(spa->blackheadOverlay->isVisible());
+    tap(399, 540);
+    EXPECT_EQ(spa->toolDone[kNoseStrip], 1);
+    EXPECT_FALSE(spa->blackheadOverlay->isVisible());
+    EXPECT_EQ(spa->voiceSoundId, lastPlayId("WOW BLACK HEADS ARE GONE NOW .mp3"));
+    advance(0.4);
+    EXPECT_EQ(strip->getPosition(), Vec2(1500, 432));
+    EXPECT_EQ(spa->toolIcon[kNoseStrip]->getOpacity(), 150);
+    EXPECT_EQ(timesPlayedSince(effects, "tape apply.mp3"), 1);
+    tap(399, 540);
+    tap(1500 - 768, 432);
+    EXPECT_EQ(timesPlayedSince(effects, "tape apply.mp3"), 1);
+}
+
+TEST_F(FacePiecesTest, StripDroppedOffTheNoseGoesBackToThePanel) {
+    pickUp(kNoseStrip);
+    moveTo({150, 700});
+    EXPECT_EQ(spa->toolInHand[kNoseStrip]->getTag(), 0);
+    release();
+    advance(0.6);
+    EXPECT_EQ(spa->toolInHand[kNoseStrip]->getPosition(), parkedPoint());
+    EXPECT_EQ(spa->toolIcon[kNoseStrip]->getOpacity(), 255);
+}
+
+}  // namespace

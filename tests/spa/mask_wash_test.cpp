@@ -1,0 +1,235 @@
+// Mask washing: the shower fades a painted mask frame by frame, the face is
+// left wet, and the towel wipes the drops it passes over.
+
+#include <string>
+#include <vector>
+
+#include "engine/render/render_texture.h"
+#include "tools_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+// Where the finger puts the shower's spray on the masks' wash zones.
+const Vec2 kOverTheMasks{473, 580};
+
+class MaskWashTest : public SpaToolsTest {
+protected:
+    // Paints mask 1 (yellow brush) completely, or only `partly` checkpoints.
+    void paintYellowMask(int checkpoints = 44) {
+        pickUp(kYellowBrush);
+        for (int pass = 0; pass < 3 && spa->coveredCount < checkpoints; ++pass) {
+            for (int i = 1; i <= 44 && spa->coveredCount < checkpoints; ++i) {
+                moveTo(spa->checkpointPos[i] + Vec2(50, -100));
+            }
+        }
+        release();
+        advance(0.6);
+    }
+    void showerOverMasks(int shower) {
+        pickUp(shower);
+        moveTo(kOverTheMasks);
+    }
+    // The finger point whose towel square is centred on a drop.
+    Vec2 wipeFingerFor(int drop) { return spa->waterDrop[drop]->getPosition() - Vec2(17, 167); }
+    int dropsWithTag(int tag) {
+        int n = 0;
+        for (int i = 1; i <= 28; ++i) n += spa->waterDrop[i]->getTag() == tag ? 1 : 0;
+        return n;
+    }
+};
+
+TEST_F(MaskWashTest, ShowerFadesAPaintedMaskAndItsOverlayThreeAFrame) {
+    paintYellowMask();
+    showerOverMasks(kYellowShower);
+    engine::Sprite* mask = spa->maskSprite[1];
+    ASSERT_EQ(mask->getOpacity(), 255);
+    step(10);
+    EXPECT_EQ(mask->getOpacity(), 225);
+    EXPECT_EQ(spa->dirtOverlay->getOpacity(), 225);
+    EXPECT_EQ(spa->dotOverlay->getOpacity(), 255);
+    EXPECT_EQ(spa->paintTexture->getTag(), 1);
+    step(75);
+    EXPECT_EQ(mask->getOpacity(), 0);
+    EXPECT_EQ(spa->dirtOverlay->getOpacity(), 0);
+    EXPECT_EQ(spa->currentTool, kYellowShower);
+    EXPECT_EQ(dropsWithTag(20), 0);
+}
+
+TEST_F(MaskWashTest, WashedOffMaskLeavesTheFaceWetAndTheTowelUsable) {
+    paintYellowMask();
+    showerOverMasks(kYellowShower);
+    const size_t effects = effectMark();
+    step(86);
+    engine::Sprite* mask = spa->maskSprite[1];
+    EXPECT_FALSE(mask->isVisible());
+    EXPECT_EQ(mask->getTag(), 0);
+    EXPECT_EQ(spa->maskReadyToWash, 0);
+    EXPECT_EQ(spa->overlayCleared[1], 1);
+    EXPECT_EQ(spa->toolDone[kYellowShower], 1);
+    EXPECT_EQ(spa->currentTool, 0);
+    EXPECT_EQ(dropsWithTag(20), 28);
+    EXPECT_TRUE(spa->waterDrop[1]->isVisible());
+    EXPECT_EQ(spa->toolIcon[kYellowTowel]->getOpacity(), 255);
+    EXPECT_EQ(timesPlayedSince(effects, "AHA I AM FEELING SO GOOD .mp3"), 1);
+    EXPECT_EQ(spa->voiceSoundId, lastPlayId("AHA I AM FEELING SO GOOD .mp3"));
+    // The loop sound stopped with the shower's return.
+    EXPECT_FALSE(isPlaying("HV_shower.mp3"));
+    advance(1.0);
+    EXPECT_EQ(spa->waterDrop[1]->getOpacity(), 255);
+}
+
+TEST_F(MaskWashTest, PartlyPaintedMaskWashesOffWithoutCelebrationOrOverlay) {
+    paintYellowMask(3);
+    ASSERT_EQ(spa->maskSprite[1]->getTag(), 10);
+    showerOverMasks(kYellowShower);
+    const size_t effects = effectMark();
+    step(90);
+    EXPECT_FALSE(spa->maskSprite[1]->isVisible());
+    EXPECT_EQ(dropsWithTag(20), 28);
+    EXPECT_EQ(spa->toolIcon[kYellowTowel]->getOpacity(), 255);
+    EXPECT_EQ(spa->toolDone[kYellowShower], 0);
+    EXPECT_EQ(timesPlayedSince(effects, "AHA I AM FEELING SO GOOD .mp3"), 0);
+    EXPECT_EQ(spa->dirtOverlay->getOpacity(), 255);
+    EXPECT_EQ(spa->overlayCleared[1], 0);
+}
+
+TEST_F(MaskWashTest, ShowerChangesNothingUnlessItsOwnPaintedMaskIsUnderTheSpray) {
+    struct Case {
+        const char* name;
+        int shower;
+        bool painted;
+        Vec2 finger;
+    };
+    const Case cases[] = {
+        {"mask never painted", kYellowShower, false, kOverTheMasks},
+        {"spray beside the face", kYellowShower, true, {150, 300}},
+        {"the other row's shower", kRedShower, true, kOverTheMasks},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Sprite* mask = spa->maskSprite[1];
+        showPage(c.shower == kYellowShower ? 1 : 2);
+        mask->setVisible(true);
+        mask->setOpacity(255);
+        mask->setTag(c.painted ? 10 : 0);
+        pickUp(c.shower);
+        moveTo(c.finger);
+        step(20);
+        EXPECT_EQ(mask->getOpacity(), 255);
+        EXPECT_EQ(spa->currentTool, c.shower);
+        EXPECT_EQ(dropsWithTag(20), 0);
+        release();
+        advance(0.6);
+    }
+}
+
+TEST_F(MaskWashTest, FadeStopsWhileTheSprayIsOffTheMaskAndGoesOnAfter) {
+    paintYellowMask();
+    showerOverMasks(kYellowShower);
+    step(10);
+    moveTo({150, 300});
+    step(10);
+    EXPECT_EQ(spa->maskSprite[1]->getOpacity(), 225);
+    moveTo(kOverTheMasks);
+    step(5);
+    EXPECT_EQ(spa->maskSprite[1]->getOpacity(), 210);
+}
+
+TEST_F(MaskWashTest, TowelWipesTheDropsUnderItsSquareAndCompletesWhenAllAreDry) {
+    struct Case {
+        int towel;
+        int mask;
+        int cheers;  // random compliments at the drying
+    };
+    const std::vector<std::string> cheers{"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",
+                                          "PERFECT.mp3",  "SUPERB .mp3",    "WONDERFUL .mp3",
+                                          "WOW .mp3"};
+    for (const Case& c : {Case{kYellowTowel, 1, 0}, Case{kRedTowel, 2, 1}}) {
+        SCOPED_TRACE(c.towel);
+        showPage(c.towel == kYellowTowel ? 1 : 2);
+        spa->Show_Water_Drops();
+        spa->toolIcon[c.towel]->setOpacity(255);
+        const size_t effects = effectMark();
+        pickUp(c.towel);
+        moveTo(wipeFingerFor(3));
+        EXPECT_EQ(spa->waterDrop[3]->getTag(), 10);
+        EXPECT_FALSE(spa->waterDrop[3]->isVisible());
+        // Drops away from the square stay wet.
+        for (int far : {13, 22, 28}) EXPECT_EQ(spa->waterDrop[far]->getTag(), 20);
+        for (int i = 1; i <= 28 && spa->currentTool == c.towel; ++i) moveTo(wipeFingerFor(i));
+        EXPECT_EQ(spa->currentTool, 0);
+        EXPECT_EQ(dropsWithTag(0), 28);
+        EXPECT_EQ(spa->toolDone[c.towel], 1);
+        EXPECT_EQ(spa->toolIcon[c.towel]->getOpacity(), 150);
+        int cheered = 0;
+        for (const std::string& cheer : cheers) cheered += timesPlayedSince(effects, cheer);
+        EXPECT_EQ(cheered, c.cheers);
+        release();
+        advance(0.6);
+        EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), 1);
+    }
+}
+
+TEST_F(MaskWashTest, TowelNeverCompletesWhileADropWasNeverShown) {
+    spa->Show_Water_Drops();
+    spa->waterDrop[28]->setTag(0);
+    spa->toolIcon[kYellowTowel]->setOpacity(255);
+    pickUp(kYellowTowel);
+    for (int i = 1; i <= 28; ++i) moveTo(wipeFingerFor(i));
+    EXPECT_EQ(dropsWithTag(10), 27);
+    EXPECT_EQ(spa->currentTool, kYellowTowel);
+    EXPECT_EQ(spa->toolDone[kYellowTowel], 0);
+}
+
+TEST_F(MaskWashTest, ShowingDropsLeavesWetAndWipedOnesAlone) {
+    spa->waterDrop[1]->setTag(10);
+    spa->waterDrop[2]->setTag(20);
+    spa->waterDrop[2]->setVisible(true);
+    spa->waterDrop[2]->setOpacity(255);
+    spa->Show_Water_Drops();
+    EXPECT_FALSE(spa->waterDrop[1]->isVisible());
+    EXPECT_EQ(spa->waterDrop[1]->getTag(), 10);
+    EXPECT_EQ(spa->waterDrop[2]->getOpacity(), 255);
+    EXPECT_EQ(spa->waterDrop[3]->getTag(), 20);
+    EXPECT_EQ(spa->waterDrop[3]->getOpacity(), 0);
+    advance(1.05);
+    EXPECT_EQ(spa->waterDrop[3]->getOpacity(), 255);
+}
+
+TEST_F(MaskWashTest, RubSoundWaitsForTheSharedGate) {
+    spa->toolIcon[kYellowTowel]->setOpacity(255);
+    pickUp(kYellowTowel);
+    const size_t effects = effectMark();
+    // The square 50 above the finger on the mask's box; no drop needed.
+    moveTo({400, 500});
+    moveTo({402, 500});
+    EXPECT_EQ(timesPlayedSince(effects, "towel RUB.mp3"), 1);
+    EXPECT_EQ(spa->toolLoopSoundId, lastPlayId("towel RUB.mp3"));
+    advance(1.05);
+    moveTo({150, 200});
+    EXPECT_EQ(timesPlayedSince(effects, "towel RUB.mp3"), 1);
+    moveTo({400, 500});
+    EXPECT_EQ(timesPlayedSince(effects, "towel RUB.mp3"), 2);
+}
+
+TEST_F(MaskWashTest, DropsDripForTheWholeVisitWhetherShownOrNot) {
+    for (int i = 1; i <= 28; ++i) {
+        EXPECT_EQ(spa->waterDrop[i]->getNumberOfRunningActions(), 1u);
+        EXPECT_FALSE(spa->waterDrop[i]->isVisible());
+    }
+    // Drop 1 stands at (320, 724) and slides between 8 above and 8 below.
+    const Vec2 seen = spa->waterDrop[1]->getPosition();
+    advance(0.5);
+    EXPECT_NE(spa->waterDrop[1]->getPosition(), seen);
+    for (int frame = 0; frame < 300; ++frame) {
+        step();
+        const Vec2 p = spa->waterDrop[1]->getPosition();
+        ASSERT_EQ(p.x, 320);
+        ASSERT_GE(p.y, 716 - 0.01f);
+        ASSERT_LE(p.y, 732 + 0.01f);
+    }
+}
+
+}  // namespace

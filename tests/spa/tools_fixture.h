@@ -1,0 +1,61 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "engine/director/services.h"
+#include "engine/platform/random.h"
+#include "engine/scene/sprite.h"
+#include "scene_fixture.h"
+#include "spa/Spa_View.h"
+
+// A ready spa (input on, page 1 grown in) whose tools are used with the
+// finger, as the player uses them: down on an icon, moves, up.
+class SpaToolsTest : public SpaSceneTest {
+protected:
+    void SetUp() override { openReadySpa(); }
+
+    // The panel page that holds a tool's icon.
+    static int pageOf(int tool) {
+        if (tool <= kYellowTowel) return 1;
+        if (tool <= kRedTowel) return 2;
+        if (tool <= kCucumberShower) return 4;
+        if (tool <= kTweezers) return 5;
+        if (tool <= kNoseStrip) return 6;
+        if (tool <= kSteamer) return 7;
+        return 8;
+    }
+
+    // Finger down on the tool's icon, on its page; the tool is in hand after.
+    // `prompt` says whether a one-in-nine pick-up voice is to play.
+    void pickUp(int tool, bool prompt = false) {
+        showPage(pageOf(tool));
+        arrangeOneInNine(prompt);
+        const engine::Vec2 icon = spa->toolIcon[tool]->getPosition();
+        down(icon.x, icon.y);
+    }
+    // A finger move to a point of the scene.
+    void moveTo(engine::Vec2 p) { move(p.x, p.y); }
+    // The finger lifted, anywhere on the background.
+    void release() { up(300, 300); }
+
+    // The next lrand48 draw divides by 9, so the coming one-in-nine prompt plays
+    // (or does not, with `wanted` false): the source is drawn until it fits.
+    static void arrangeOneInNine(bool wanted) {
+        engine::RandomSource& random = engine::randomSource();
+        for (;;) {
+            engine::RandomSource copy = random;
+            if ((copy.lrand48() % 9 == 0) == wanted) return;
+            random.lrand48();
+        }
+    }
+
+    int timesPlayedSince(size_t firstEffect, const std::string& file) {
+        int n = 0;
+        const auto& played = playedEffects();
+        for (size_t i = firstEffect; i < played.size(); ++i) n += played[i].file == file ? 1 : 0;
+        return n;
+    }
+    size_t effectMark() { return playedEffects().size(); }
+};
