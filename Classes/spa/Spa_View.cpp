@@ -218,11 +218,13 @@ void Spa_View::nextTap() {
 
 void Spa_View::navigate() {
     engine::audio().stopAllEffects();
-    if (navigateTarget == 1) {
-        replaceThroughRoundFade(LevelScreen::createScene());
-    } else if (navigateTarget == 2) {
-        replaceThroughRoundFade(MakeupView::createScene());
-    }
+    if (navigateTarget != 1 && navigateTarget != 2) return;
+    // A pending input switch (the opening's, or a laid patch's) would turn
+    // input on in the middle of the fade that takes the spa away, where a tap
+    // could start a second scene change.
+    unschedule(kTouchEnableKey);
+    replaceThroughRoundFade(navigateTarget == 1 ? LevelScreen::createScene()
+                                                : MakeupView::createScene());
 }
 
 void Spa_View::onKeyReleased(int keyCode, engine::Event*) {

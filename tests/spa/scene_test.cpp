@@ -248,3 +248,28 @@ TEST_F(SpaScene, NavigateWithoutAChoiceOnlyStopsTheSounds) {
 }
 
 }  // namespace
+
+namespace {
+
+// A menu or next tap soon after the fade has ended starts the change while
+// the opening's input switch is still pending; it must not switch input on
+// in the middle of the round fade that takes the spa away.
+TEST_F(SpaScene, LeavingEarlyKeepsInputOffThroughTheOutgoingFade) {
+    for (float buttonX : {68.0f, 704.0f}) {
+        SCOPED_TRACE(buttonX);
+        openSpa();
+        advance(1.05);
+        engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);  // fade over
+        advance(0.45);
+        tap(buttonX, 975);
+        advance(0.55);
+        ASSERT_NE(transition(), nullptr);
+        EXPECT_FALSE(inputOn());
+        advance(0.7);  // past 2.67 s after the spa's creation, fade still running
+        EXPECT_NE(transition(), nullptr);
+        EXPECT_FALSE(inputOn());
+        shutdown();
+    }
+}
+
+}  // namespace
