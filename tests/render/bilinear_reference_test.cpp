@@ -1,5 +1,6 @@
 // The renderer's fast paths (fixed point, clamp-free interiors, unit-scale
-// snapping, row skipping) against a plain floating-point bilinear sampler.
+// snapping, row skipping, several pixels at once) against a plain
+// floating-point bilinear sampler blending over an opaque backdrop.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -55,6 +56,8 @@ struct SamplingCase {
     const char* name;
     float scaleX, scaleY, degrees;
     bool flipX;
+    engine::Color3B tint = engine::Color3B::white();
+    uint8_t opacity = 255;
 };
 
 class BilinearReferenceTest : public testing::TestWithParam<SamplingCase> {};
@@ -72,9 +75,10 @@ TEST_P(BilinearReferenceTest, MatchesAPlainSamplerAwayFromTheEdges) {
         AffineTransform::scaling(c.scaleX, c.scaleY) *
         AffineTransform::translation(-kTexW / 2.0f, -kTexH / 2.0f);
     engine::SoftwareRenderer r(kTarget, kTarget);
+    const double under[4] = {40, 80, 120, 255};  // an opaque backdrop to blend over
+    r.clear(engine::Color4B{40, 80, 120, 255});
     r.drawTexturedQuad(*texture, engine::Rect(0, 0, kTexW, kTexH), engine::Size(kTexW, kTexH),
-                       world, engine::Color3B::white(), 255, engine::BlendFunc::normal(), c.flipX,
-                       false);
+                       world, c.tint, c.opacity, engine::BlendFunc::normal(), c.flipX, false);
 
     AffineTransform toNode = world.inverse();
     int compared = 0;
@@ -92,8 +96,12 @@ TEST_P(BilinearReferenceTest, MatchesAPlainSamplerAwayFromTheEdges) {
             if (std::fabs(std::fabs(c.scaleY) - 1) < 1e-6 && c.degrees == 0)
                 t = std::round(t - 0.5) + 0.5;
             uint32_t got = r.pixelAt(px, py);
+            const double factor[4] = {c.tint.r / 255.0, c.tint.g / 255.0, c.tint.b / 255.0, 1.0};
+            double alpha = sample(texels, s, t, 3) * c.opacity / 255.0;
             for (int ch = 0; ch < 4; ++ch) {
-                EXPECT_NEAR(channel(got, ch), sample(texels, s, t, ch), 3)
+                double source = sample(texels, s, t, ch) * factor[ch] * c.opacity / 255.0;
+                double expected = source + under[ch] * (1 - alpha / 255.0);
+                EXPECT_NEAR(channel(got, ch), expected, 3)
                     << "pixel " << px << "," << py << " channel " << ch;
             }
             ++compared;
@@ -102,16 +110,18 @@ TEST_P(BilinearReferenceTest, MatchesAPlainSamplerAwayFromTheEdges) {
     EXPECT_GT(compared, 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Transforms, BilinearReferenceTest,
-                         testing::Values(SamplingCase{"enlarged_and_turned", 3.1f, 2.7f, 20, false},
-                                         SamplingCase{"shrunk", 0.9f, 0.85f, 0, false},
-                                         SamplingCase{"squeezed_vertically", 1, 0.8f, 0, false},
-                                         SamplingCase{"stretched_mirrored", 2.3f, 3, 0, true},
-                                         SamplingCase{"quarter_turn", 3, 3, 90, false},
-                                         SamplingCase{"steep_turn_mirrored", 2.5f, 4, 135, true}),
-                         [](const testing::TestParamInfo<SamplingCase>& c) {
-                             return std::string(c.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Transforms, BilinearReferenceTest,
+    testing::Values(SamplingCase{"enlarged_and_turned", 3.1f, 2.7f, 20, false},
+                    SamplingCase{"shrunk", 0.9f, 0.85f, 0, false},
+                    SamplingCase{"squeezed_vertically", 1, 0.8f, 0, false},
+                    SamplingCase{"stretched_mirrored", 2.3f, 3, 0, true},
+                    SamplingCase{"quarter_turn", 3, 3, 90, false},
+                    SamplingCase{"steep_turn_mirrored", 2.5f, 4, 135, true},
+                    SamplingCase{"tinted_squeezed", 1, 0.8f, 0, false, {200, 120, 60}, 200},
+                    SamplingCase{"tinted_turned", 2.6f, 3.3f, 33, false, {90, 250, 160}, 255},
+                    SamplingCase{"faded_stretched", 2.2f, 1.7f, 0, false, {255, 255, 255}, 99}),
+    [](const testing::TestParamInfo<SamplingCase>& c) { return std::string(c.param.name); });
 
 TEST(DeferredClearTest, APictureWithHolesStillShowsTheClearColourThrough) {
     engine::SoftwareRenderer r(2, 1);

@@ -50,6 +50,17 @@ inline short lane(uint32_t v) {
     return static_cast<short>(v);
 }
 
+// a * b / 256 per lane, rounded (a * b below 65408).
+inline __m128i mulDiv256(__m128i a, __m128i b) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, b), _mm_set1_epi16(128)), 8);
+}
+
+// x + (y - x) * w / 128 per lane, rounded (w in 0..127): stays between x and y.
+inline __m128i lerp128(__m128i x, __m128i y, __m128i w) {
+    __m128i step = _mm_add_epi16(_mm_mullo_epi16(_mm_sub_epi16(y, x), w), _mm_set1_epi16(64));
+    return _mm_add_epi16(x, _mm_srai_epi16(step, 7));
+}
+
 // Mix of four texels (two pairs of neighbours, each pair read as one 64-bit
 // word: left texel low) by the fractions fx (towards the right) and fy
 // (towards the second row), both in 0..255 and used to 7 bits; result in
@@ -59,12 +70,9 @@ inline __m128i bilinear16(uint64_t top, uint64_t bottom, uint32_t fx, uint32_t f
     const __m128i zero = _mm_setzero_si128();
     __m128i t = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(top)), zero);
     __m128i b = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(bottom)), zero);
-    __m128i v = _mm_add_epi16(
-        t, _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(b, t), _mm_set1_epi16(lane(fy >> 1))), 7));
+    __m128i v = lerp128(t, b, _mm_set1_epi16(lane(fy >> 1)));
     __m128i right = _mm_srli_si128(v, 8);
-    return _mm_add_epi16(
-        v,
-        _mm_srai_epi16(_mm_mullo_epi16(_mm_sub_epi16(right, v), _mm_set1_epi16(lane(fx >> 1))), 7));
+    return lerp128(v, right, _mm_set1_epi16(lane(fx >> 1)));
 }
 
 inline uint32_t narrow(__m128i v) {
@@ -76,8 +84,50 @@ inline uint32_t blendNormal16(__m128i src, uint32_t dst) {
     uint32_t sa = static_cast<uint32_t>(_mm_extract_epi16(src, 3));
     if (sa >= 255) return narrow(src);
     __m128i keep = _mm_set1_epi16(lane(256 - (sa + (sa >> 7))));
-    __m128i d = _mm_srli_epi16(_mm_mullo_epi16(widen(dst), keep), 8);
+    __m128i d = mulDiv256(widen(dst), keep);
     return narrow(_mm_add_epi16(src, d));
+}
+#endif
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// Four pixels at once of a run that mixes each texel of `upper` with the one
+// below it in `lower` by fy (0..255), then modulates and blends them ONE,
+// ONE_MINUS_SRC_ALPHA into out[0..3].
+template <bool Modulate>
+inline void blendFourVertical(uint32_t* out, const uint32_t* upper, const uint32_t* lower,
+                              uint32_t fy, const pixel::Modulation& mod) {
+    const __m128i zero = _mm_setzero_si128();
+    __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(upper));
+    __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(lower));
+    __m128i both = _mm_or_si128(a, b);
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xffff) return;  // all empty
+    auto* target = reinterpret_cast<__m128i*>(out);
+    if constexpr (!Modulate) {
+        // Equal rows of opaque texels: the texels themselves.
+        __m128i same = _mm_cmpeq_epi32(a, b);
+        __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(a, 24), _mm_set1_epi32(255));
+        if (_mm_movemask_epi8(_mm_and_si128(same, opaque)) == 0xffff) {
+            _mm_storeu_si128(target, a);
+            return;
+        }
+    }
+    __m128i w = _mm_set1_epi16(lane(fy >> 1));
+    auto down = [&](__m128i x, __m128i y) { return lerp128(x, y, w); };
+    __m128i lo = down(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+    __m128i hi = down(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+    if constexpr (Modulate) {
+        __m128i m = _mm_unpacklo_epi64(mod.lanes, mod.lanes);
+        lo = mulDiv256(lo, m);
+        hi = mulDiv256(hi, m);
+    }
+    auto keepOf = [](__m128i v) {
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xff), 0xff);
+        return _mm_sub_epi16(_mm_set1_epi16(256), _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7)));
+    };
+    __m128i d = _mm_loadu_si128(target);
+    __m128i dlo = mulDiv256(_mm_unpacklo_epi8(d, zero), keepOf(lo));
+    __m128i dhi = mulDiv256(_mm_unpackhi_epi8(d, zero), keepOf(hi));
+    _mm_storeu_si128(target, _mm_packus_epi16(_mm_add_epi16(lo, dlo), _mm_add_epi16(hi, dhi)));
 }
 #endif
 
@@ -97,7 +147,7 @@ inline void putFiltered(uint32_t& out, uint64_t top, uint64_t bottom, uint32_t f
                         const pixel::Modulation& mod, const Blend& blend) {
 #if defined(__SSE2__) && defined(__x86_64__)
     __m128i v = bilinear16(top, bottom, fx, fy);
-    if constexpr (Modulate) v = _mm_srli_epi16(_mm_mullo_epi16(v, mod.lanes), 8);
+    if constexpr (Modulate) v = mulDiv256(v, mod.lanes);
     if constexpr (std::is_same_v<Blend, pixel::BlendNormal>) {
         out = blendNormal16(v, out);
     } else {
@@ -131,7 +181,7 @@ inline void putSingle(uint32_t& out, uint32_t p, const pixel::Modulation& mod, c
             }
             out = blendNormal16(widen(p), out);
         } else {
-            out = blendNormal16(_mm_srli_epi16(_mm_mullo_epi16(widen(p), mod.lanes), 8), out);
+            out = blendNormal16(mulDiv256(widen(p), mod.lanes), out);
         }
         return;
     }
@@ -218,6 +268,12 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
     if (rowsFixed && st.ds == 0x10000 && (s & 0xffff) == 0) {
         // Unscaled across: each pixel mixes one texel with the one below.
         int sx = s >> 16;
+#if defined(__SSE2__) && defined(__x86_64__)
+        if constexpr (std::is_same_v<Blend, pixel::BlendNormal>) {
+            for (; k + 3 <= k1; k += 4, sx += 4)
+                blendFourVertical<Modulate>(out + k, ra + sx, rb + sx, fy, mod);
+        }
+#endif
         for (; k <= k1; ++k, ++sx) {
             uint32_t a = ra[sx], b = rb[sx];
             if (Blend::skipsZero && (a | b) == 0) continue;
@@ -275,7 +331,7 @@ void drawAlignedRun(uint32_t* out, int n, const uint32_t* in, bool rowOpaque,
         for (int k = 0; k < n; ++k) {
             uint32_t p = in[k];
             if (p == 0) continue;
-            __m128i v = _mm_srli_epi16(_mm_mullo_epi16(widen(p), mod.lanes), 8);
+            __m128i v = mulDiv256(widen(p), mod.lanes);
             out[k] = blendNormal16(v, out[k]);
         }
         return;
