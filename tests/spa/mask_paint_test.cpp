@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/render/render_texture.h"
+#include "engine/scene/scene.h"
 #include "tools_fixture.h"
 
 namespace {
@@ -83,6 +84,20 @@ TEST_F(MaskPaintTest, PickUpShowsTheMaskUnderAFreshSnapshotOfTheFace) {
         // Painting starts over on the next brush's pick-up.
         spa->clear();
     }
+}
+
+TEST_F(MaskPaintTest, SnapshotUnderTheBannerSquashMatchesTheFullHeightFace) {
+    pickUp(kYellowBrush);
+    const std::vector<uint8_t> fullHeight = spa->paintTexture->readPixels();
+    release();
+    advance(0.6);
+    spa->clear();
+
+    engine::Scene* scene = spa->getScene();
+    scene->setScaleY(0.9f);
+    pickUp(kYellowBrush);
+    EXPECT_EQ(scene->getScaleY(), 0.9f);
+    EXPECT_TRUE(spa->paintTexture->readPixels() == fullHeight);
 }
 
 TEST_F(MaskPaintTest, StrokeErasesTheSnapshotAlongThePathOnly) {
