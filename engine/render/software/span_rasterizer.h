@@ -32,6 +32,14 @@ inline void clipToInterval(float base, float slope, float invSlope, float v0, fl
     hi = std::min(hi, b);
 }
 
+// The smallest integer not below v, clamped to a range far beyond any target
+// (no library call in the per-row code).
+inline int ceilToInt(float v) {
+    v = std::clamp(v, -1e6f, 1e6f);
+    int i = static_cast<int>(v);
+    return v > static_cast<float>(i) ? i + 1 : i;
+}
+
 inline float reciprocal(float slope) {
     return std::fabs(slope) < 1e-12f ? 0.0f : 1.0f / slope;
 }
@@ -82,8 +90,8 @@ void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int tar
             clipToInterval(b.c0 + b.ky * cy, b.kx, invExtra[i], b.lo, b.hi, lo, hi);
         }
         if (lo > hi) continue;
-        int x0 = std::max(col0, static_cast<int>(std::ceil(lo - 0.5f)));
-        int x1 = std::min(col1, static_cast<int>(std::ceil(hi - 0.5f)) - 1);
+        int x0 = std::max(col0, ceilToInt(lo - 0.5f));
+        int x1 = std::min(col1, ceilToInt(hi - 0.5f) - 1);
         if (x0 <= x1) visit(Span{y, x0, x1});
     }
 }
