@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -87,5 +88,25 @@ TEST(GeneratedAssets, TextDictionaryHasATextForEveryLanguage) {
         ASSERT_EQ(texts.size(), 55u) << key;
         for (int id : overlayLanguages)
             EXPECT_FALSE(texts[static_cast<size_t>(id)].asString().empty()) << key << " " << id;
+    }
+}
+
+// Every picture shows something, and every picture but the full-screen ones
+// is transparent outside its shape.
+TEST(GeneratedAssets, PicturesShowTheirShapeOnATransparentGround) {
+    const std::set<std::string> fullScreen = {"backdrop", "dim", "round_fade"};
+    for (const Picture& p : pictureList()) {
+        if (p.kind == "dummy") continue;  // collision boxes: only their size counts
+        auto image = readImage(assetDir() + "/" + p.name);
+        ASSERT_TRUE(image.has_value()) << p.name;
+        int most = 0, least = 255;
+        for (int y = 0; y < image->height; ++y)
+            for (int x = 0; x < image->width; ++x) {
+                most = std::max(most, image->alpha(x, y));
+                least = std::min(least, image->alpha(x, y));
+            }
+        EXPECT_GT(most, 0) << p.name << " is empty";
+        if (!fullScreen.count(p.kind))
+            EXPECT_EQ(least, 0) << p.name << " has no transparent ground";
     }
 }
