@@ -106,7 +106,8 @@ TEST(GeneratedAssets, PicturesShowTheirShapeOnATransparentGround) {
                 least = std::min(least, image->alpha(x, y));
             }
         EXPECT_GT(most, 0) << p.name << " is empty";
-        if (!fullScreen.count(p.kind))
+        if (!fullScreen.count(p.kind)) {
             EXPECT_EQ(least, 0) << p.name << " has no transparent ground";
+        }
     }
 }
