@@ -1,6 +1,8 @@
 // The spa scene's build, opening timers, buttons, back key and the look it
 // clears.
 
+#include <filesystem>
+
 #include "engine/particles/particle_system.h"
 #include "frame/HintAnimation.h"
 #include "frame/LevelScreen.h"
@@ -270,6 +272,25 @@ TEST_F(SpaScene, LeavingEarlyKeepsInputOffThroughTheOutgoingFade) {
         EXPECT_FALSE(inputOn());
         shutdown();
     }
+}
+
+}  // namespace
+
+namespace {
+
+// Pictures, particle descriptions and sounds are loaded by name; with none of
+// them found the scene still builds, takes touches and leaves.
+TEST_F(SpaScene, WithoutItsAssetsTheSpaStillBuildsAndAnswers) {
+    const std::string empty = ::testing::TempDir() + "spa_no_assets";
+    std::filesystem::create_directories(empty);
+    options().assetDir = empty;
+    openSpa();
+    EXPECT_TRUE(logged("log engine: missing picture SV_Ipad.png"));
+    advance(2.7);
+    tap(400, 500);
+    tap(704, 975);
+    advance(0.6);
+    EXPECT_TRUE(transitionBrings<MakeupView>());
 }
 
 }  // namespace
