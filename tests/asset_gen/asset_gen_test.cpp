@@ -115,3 +115,15 @@ TEST(Generator, DrawingIsTheSameEveryTime) {
                 ASSERT_EQ(a.pixel(x, y).a, b.pixel(x, y).a) << row.name;
     }
 }
+
+TEST(Generator, APictureThatDrawsNothingIsAnError) {
+    ParseResult r = parsePictureList(
+        "lost.png\t10\t10\tgirl\t-\tscene=nowhere part=body\n"
+        "box.png\t10\t10\tdummy\t-\t-\n");
+    ASSERT_EQ(r.rows.size(), 2u);
+    std::string dir = ::testing::TempDir() + "/asset_gen_empty";
+    GenerateReport report = generatePictures(r.rows, dir, dir + "/.cache", "test", 1);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].find("lost.png"), std::string::npos) << report.errors[0];
+    EXPECT_EQ(report.drawn, 1);  // the collision box, which is meant to be empty
+}

@@ -125,6 +125,12 @@ Color Canvas::pixel(int x, int y) const {
     return {px[0] / px[3], px[1] / px[3], px[2] / px[3], px[3]};
 }
 
+bool Canvas::isEmpty() const {
+    for (size_t i = 3; i < premultiplied_.size(); i += 4)
+        if (premultiplied_[i] > 0) return false;
+    return true;
+}
+
 bool Canvas::savePng(const std::string& path) const {
     std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), std::fclose);
     if (!file) return false;

@@ -68,6 +68,8 @@ public:
     void erase(const Shape& shape, float amount = 1.0f);
 
     Color pixel(int x, int y) const;
+    // True while nothing has been painted.
+    bool isEmpty() const;
     bool savePng(const std::string& path) const;
     // Copies another canvas scaled into the rectangle at (x, y) of size w x h
     // (pixel units, rows from the top), used for the contact sheet.

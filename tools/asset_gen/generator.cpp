@@ -77,6 +77,9 @@ GenerateReport generatePictures(const std::vector<PictureRow>& rows, const std::
             std::string error;
             if (!drawPicture(row, canvas)) {
                 error = row.name + ": unknown picture kind '" + row.kind + "'";
+            } else if (canvas.isEmpty() && row.kind != "dummy") {
+                error = row.name + ": draws nothing; check its parameters (line " +
+                        std::to_string(row.lineNumber) + ")";
             } else {
                 std::string temp = path + ".part";
                 if (!canvas.savePng(temp)) {
