@@ -11,7 +11,10 @@ namespace engine {
 
 // Draws into premultiplied RGBA8 pixels, row 0 at the top, one pixel per
 // point, world y up (world (0, 0) is the bottom-left corner of the target).
-// Drawing happens at once: there is no queue to flush.
+// Drawing happens at once: there is no queue to flush. Pictures are filtered
+// bilinearly with clamp to edge; along an axis drawn one texel per pixel the
+// picture is moved by less than half a pixel onto whole pixels, so unscaled
+// pictures stay crisp and skip the filter.
 class SoftwareRenderer : public Renderer {
 public:
     // A target of its own, cleared to transparent black.
