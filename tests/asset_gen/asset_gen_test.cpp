@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "asset_gen/asset_list.h"
 #include "asset_gen/canvas.h"
 #include "asset_gen/generator.h"
@@ -122,6 +124,7 @@ TEST(Generator, APictureThatDrawsNothingIsAnError) {
         "box.png\t10\t10\tdummy\t-\t-\n");
     ASSERT_EQ(r.rows.size(), 2u);
     std::string dir = ::testing::TempDir() + "/asset_gen_empty";
+    std::filesystem::remove_all(dir);  // no cache from an earlier run
     GenerateReport report = generatePictures(r.rows, dir, dir + "/.cache", "test", 1);
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_NE(report.errors[0].find("lost.png"), std::string::npos) << report.errors[0];
