@@ -52,6 +52,29 @@ void MakeupView::NeclessAction() {
     categoryAction(kMakeupNecless);
 }
 
+void MakeupView::runCategoryAction(int category) {
+    switch (category) {
+        case kMakeupHair:
+            return HairAction();
+        case kMakeupEyeBall:
+            return EyeBallAction();
+        case kMakeupBlush:
+            return BlushAction();
+        case kMakeupEyeLash:
+            return EyeLashAction();
+        case kMakeupEyeShadow:
+            return EyeShadowAction();
+        case kMakeupLips:
+            return LipsAction();
+        case kMakeupEyering:
+            return EyeringAction();
+        case kMakeupNecless:
+            return NeclessAction();
+        default:
+            return;
+    }
+}
+
 // A tap on a thumbnail of the category: the item already on comes off, any
 // other item goes on.
 void MakeupView::categoryAction(int category) {

@@ -115,25 +115,13 @@ bool MakeupView::onTouchBegan(engine::Touch* touch, engine::Event*) {
         }
     }
 
-    using Action = void (MakeupView::*)();
-    static const Action kActions[] = {
-        nullptr,
-        &MakeupView::HairAction,
-        &MakeupView::EyeBallAction,
-        &MakeupView::BlushAction,
-        &MakeupView::EyeLashAction,
-        &MakeupView::EyeShadowAction,
-        &MakeupView::LipsAction,
-        &MakeupView::EyeringAction,
-        &MakeupView::NeclessAction,
-    };
     for (int c = 1; c <= kMakeupCategoryCount; ++c) {
         for (int i = 1; i <= kMakeupItemCount; ++i) {
             engine::Sprite* thumb = thumbnail(c, i);
             if (hits(thumb, panelTouchPoint[c]) && thumb->getScaleX() > 0 &&
                 isIdle(sideNextArrow) && isIdle(sidePreviousArrow)) {
                 selectedItemOf(c) = i;
-                (this->*kActions[c])();
+                runCategoryAction(c);
                 break;
             }
         }

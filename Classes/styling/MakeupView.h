@@ -65,6 +65,8 @@ public:
     void thumbTapEnable();
     void LevelDone();
     void MaintainItem();
+    // The action of category c (HairAction for 1 ... NeclessAction for 8).
+    void runCategoryAction(int category);
 
     // --- touches, keys and eyes (MakeupTouch.cpp) ----------------------------
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
