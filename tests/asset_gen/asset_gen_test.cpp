@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -123,10 +124,11 @@ TEST(Generator, APictureThatDrawsNothingIsAnError) {
         "lost.png\t10\t10\tgirl\t-\tscene=nowhere part=body\n"
         "box.png\t10\t10\tdummy\t-\t-\n");
     ASSERT_EQ(r.rows.size(), 2u);
-    std::string dir = ::testing::TempDir() + "/asset_gen_empty";
+    std::string dir = ::testing::TempDir() + "/asset_gen_empty_" + std::to_string(::getpid());
     std::filesystem::remove_all(dir);  // no cache from an earlier run
     GenerateReport report = generatePictures(r.rows, dir, dir + "/.cache", "test", 1);
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_NE(report.errors[0].find("lost.png"), std::string::npos) << report.errors[0];
     EXPECT_EQ(report.drawn, 1);  // the collision box, which is meant to be empty
+    std::filesystem::remove_all(dir);
 }
