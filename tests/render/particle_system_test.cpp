@@ -5,9 +5,11 @@
 #include <cmath>
 
 #include "engine/base/ref.h"
+#include "engine/director/director.h"
 #include "engine/director/services.h"
 #include "engine/platform/random.h"
 #include "engine/render/texture.h"
+#include "engine/scene/scene.h"
 #include "engine_fixture.h"
 
 namespace {
@@ -231,6 +233,24 @@ TEST_F(ParticleSystemTest, DescriptionFileIsReadWithBadValuesFallingBack) {
     EXPECT_EQ(system->getParticleCount(), 100);  // the default maximum
     ASSERT_NE(system->getTexture(), nullptr);
     EXPECT_TRUE(system->getTexture()->isPlaceholder());
+}
+
+TEST_F(ParticleSystemTest, RunsFromTheSchedulerAndRemovesItselfInARunningScene) {
+    engine::Director* director = engine::Director::getInstance();
+    engine::Scene* scene = engine::Scene::create();
+    auto* system = new ParticleSystem();
+    system->initWithDescription({{"duration", Value(0.2)}, {"life", Value(0.3)}}, "");
+    system->setAutoRemoveOnFinish(true);
+    scene->addChild(system);
+    system->release();  // the scene owns it now
+    director->runWithScene(scene);
+    bool emitted = false;
+    for (int frame = 0; frame < 90; ++frame) {
+        director->mainLoop(1.0 / 60);
+        if (scene->getChildrenCount() == 1 && system->getParticleCount() > 0) emitted = true;
+    }
+    EXPECT_TRUE(emitted);
+    EXPECT_EQ(scene->getChildrenCount(), 0u);
 }
 
 }  // namespace
