@@ -79,7 +79,9 @@ void runArrowPulse(engine::Sprite* arrow) {
 }  // namespace
 
 const SpaToolInfo& spaToolInfo(int tool) {
-    if (tool < 1 || tool > kSpaToolCount) tool = 1;
+    // No tool: on no page, with no pictures.
+    static const SpaToolInfo kNoTool{0, "", {}, 0, 0, nullptr, 0, {}};
+    if (tool < 1 || tool > kSpaToolCount) return kNoTool;
     return kSpaTools[tool - 1];
 }
 

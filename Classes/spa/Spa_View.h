@@ -72,7 +72,7 @@ struct SpaToolInfo {
     int inHandZ;
     engine::Vec2 inHandAnchor;
 };
-// The row of tool 1..29.
+// The row of tool 1..29; any other number gives a row on no page, without pictures.
 const SpaToolInfo& spaToolInfo(int tool);
 
 // Where the spa keeps sprites, colliders and particle systems that are not in

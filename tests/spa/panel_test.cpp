@@ -188,3 +188,16 @@ TEST_F(SpaPanel, APageChangeOpensTheEyesAndRestartsTheBlink) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(SpaToolTable, NumbersOutsideTheTableGiveNoPageAndNoPictures) {
+    for (int tool : {-1, 0, kSpaToolCount + 1}) {
+        const SpaToolInfo& info = spaToolInfo(tool);
+        EXPECT_EQ(info.page, 0) << tool;
+        EXPECT_EQ(info.inHand, nullptr) << tool;
+    }
+    EXPECT_EQ(spaToolInfo(kSpaToolCount).page, 8);
+}
+
+}  // namespace
