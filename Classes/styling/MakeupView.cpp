@@ -72,7 +72,11 @@ MakeupView* MakeupView::create() {
     return layer;
 }
 
-MakeupView::~MakeupView() = default;
+MakeupView::~MakeupView() {
+    // The celebration layer goes with the scene; the process-wide pointer
+    // must not outlive it.
+    if (Particlemakeup != nullptr && Particlemakeup->getParent() == this) Particlemakeup = nullptr;
+}
 
 bool MakeupView::init() {
     if (!engine::Layer::init()) return false;

@@ -156,6 +156,15 @@ TEST_F(SceneBuild, TheSceneSetsItsLevelAndItsCelebrationLayer) {
     EXPECT_EQ(makeup->menuButton->getPosition(), engine::Vec2(68, 965));
 }
 
+TEST_F(SceneBuild, TheCelebrationPointerIsClearedWhenTheSceneIsGone) {
+    openMakeup();
+    ASSERT_NE(Particlemakeup, nullptr);
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    advance(0.5);
+    EXPECT_EQ(layerAs<MakeupView>(), nullptr);
+    EXPECT_EQ(Particlemakeup, nullptr);
+}
+
 TEST_F(SceneBuild, CreationSwitchesInputOffAndNamesTheScreen) {
     startEngine();
     btn_scaleY = 0.8f;
