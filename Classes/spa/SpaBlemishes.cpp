@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kTargetCount = 8;
+constexpr int kTargetCount = kSpaPimpleCount;
 constexpr int kRemovedTag = 10;
 // Put on the first target when its step completes, so the step runs once.
 constexpr int kStepFinishedTag = 20;
@@ -53,10 +53,6 @@ const std::array<PickRow, 2> kPickers{{
 const PickRow& pickRow(int tool) {
     return tool == kPimplePin ? kPickers[0] : kPickers[1];
 }
-
-}  // namespace
-
-namespace {
 
 void removeTarget(Spa_View& spa, const PickRow& row, int i) {
     engine::Sprite* target = (spa.*(row.targets))[i];

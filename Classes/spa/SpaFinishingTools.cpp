@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int kCheckpointCount = 44;
+constexpr int kCheckpointCount = kSpaCheckpointCount;
 constexpr int kDryTag = 10;
 constexpr int kWetTag = 20;
 constexpr int kSprayOpacityStep = 5;
@@ -45,7 +45,7 @@ const SpongeRow& spongeRow(int tool) {
     return tool == kGlowSponge ? kSponges[0] : kSponges[1];
 }
 
-engine::Vec2 faceCentre() {
+engine::Vec2 scaledFaceCentre() {
     return {384 * POSX(), 512 * POSY()};
 }
 
@@ -75,7 +75,7 @@ void rubSponge(Spa_View& spa, const SpongeRow& row) {
         spa.voiceSoundId = playEffectOnce(row.voice);
     }
     spa.toolDone[row.tool] = 1;
-    spa.particleSetup->ResetParticle(false, faceCentre(), 0.1f);
+    spa.particleSetup->ResetParticle(false, {384, 512}, 0.1f);
 }
 
 }  // namespace
@@ -109,7 +109,7 @@ void Spa_View::sprayMove(int tool) {
     for (int i = 1; i <= kCheckpointCount; ++i) coverageCheckpoint[i]->setTag(kDryTag);
     if (toolDone[kSpray] == 0) {
         toolDone[kSpray] = 1;
-        particleSetup->ResetParticle(false, faceCentre(), 0);
+        particleSetup->ResetParticle(false, scaledFaceCentre(), 0);
     }
     sprayOverlay->setOpacity(0);
     toolEnd(kSpray, true);

@@ -20,7 +20,7 @@
 
 namespace {
 
-constexpr int kCheckpointCount = 44;
+constexpr int kCheckpointCount = kSpaCheckpointCount;
 constexpr int kUncoveredTag = 10;
 constexpr int kCoveredTag = 20;
 constexpr int kMaskUnpaintedTag = 0;

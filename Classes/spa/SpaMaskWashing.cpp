@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kDropCount = 28;
+constexpr int kDropCount = kSpaWaterDropCount;
 constexpr int kDropDryTag = 0;
 constexpr int kDropWiped = 10;
 constexpr int kDropWet = 20;

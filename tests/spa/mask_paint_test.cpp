@@ -210,7 +210,9 @@ TEST_F(MaskPaintTest, PickUpPromptsOneTimeInNine) {
             const size_t effects = effectMark();
             pickUp(brush.tool, prompt);
             EXPECT_EQ(timesPlayedSince(effects, brush.prompt), prompt ? 1 : 0);
-            if (prompt) EXPECT_EQ(spa->voiceSoundId, lastPlayId(brush.prompt));
+            if (prompt) {
+                EXPECT_EQ(spa->voiceSoundId, lastPlayId(brush.prompt));
+            }
             release();
             advance(0.6);
         }

@@ -16,21 +16,10 @@ class SpaToolsTest : public SpaSceneTest {
 protected:
     void SetUp() override { openReadySpa(); }
 
-    // The panel page that holds a tool's icon.
-    static int pageOf(int tool) {
-        if (tool <= kYellowTowel) return 1;
-        if (tool <= kRedTowel) return 2;
-        if (tool <= kCucumberShower) return 4;
-        if (tool <= kTweezers) return 5;
-        if (tool <= kNoseStrip) return 6;
-        if (tool <= kSteamer) return 7;
-        return 8;
-    }
-
     // Finger down on the tool's icon, on its page; the tool is in hand after.
     // `prompt` says whether a one-in-nine pick-up voice is to play.
     void pickUp(int tool, bool prompt = false) {
-        showPage(pageOf(tool));
+        showPage(spaToolInfo(tool).page);
         arrangeOneInNine(prompt);
         const engine::Vec2 icon = spa->toolIcon[tool]->getPosition();
         down(icon.x, icon.y);
