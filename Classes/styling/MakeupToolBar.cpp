@@ -114,6 +114,9 @@ void MakeupView::PanelTapEffect() {
     for (int i = 1; i <= kMakeupCategoryCount; ++i) {
         // A tool stopped in the middle of its pulse keeps the scale it had.
         toolIcon[i]->stopAllActions();
+        // A panel still sliding in from an earlier change would otherwise
+        // go on to its home beside the new one, and both would take taps.
+        sidePanel[i]->stopAllActions();
         sidePanel[i]->runAction(jump(parked));
     }
     const engine::Vec2 previousOut{1050 * POSX(), 929 * POSY()};

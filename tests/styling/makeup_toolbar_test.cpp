@@ -165,6 +165,21 @@ TEST_F(SidePanel, TheNewPanelArrivesAtTheEndOfItsMoveWhileTheArrowsSlideIn) {
     EXPECT_EQ(makeup->toolIcon[1]->getNumberOfRunningActions(), 0u);
 }
 
+TEST_F(SidePanel, AQuickSecondCategoryChangeParksThePanelThatWasStillComingIn) {
+    openMakeup();
+    tapNode(makeup->toolIcon[2]);
+    advance(0.3);
+    tapNode(makeup->toolIcon[1]);
+    advance(1.5);
+    EXPECT_EQ(makeup->currentCategory, 1);
+    EXPECT_EQ(makeup->sidePanel[1]->getPosition(), engine::Vec2(680, 563));
+    EXPECT_EQ(makeup->sidePanel[2]->getPosition(), engine::Vec2(2000 * 680, 563));
+    // Only the hair panel answers: a tap where both would lie picks hair.
+    tapThumb(1, 1);
+    EXPECT_EQ(SetHair, 1);
+    EXPECT_EQ(SetEyeBall, 0);
+}
+
 TEST_F(SidePanel, TappingTheCurrentToolDoesNothing) {
     openMakeup();
     advance(0.2);
