@@ -1,6 +1,8 @@
 // The spa's layout dictionary: named objects, pimples and eyebrow hairs, and
 // what a layout without an entry gives.
 
+#include <filesystem>
+#include <fstream>
 #include <limits>
 
 #include "engine/base/value.h"
@@ -25,7 +27,11 @@ engine::Value numbered(std::vector<std::pair<double, double>> points) {
 
 class SpaConfig : public GameFixture {
 protected:
-    void SetUp() override { startEngine(); }
+    void SetUp() override {
+        if (!assetDir.empty()) options().assetDir = assetDir;
+        startEngine();
+    }
+    std::string assetDir;
     void TearDown() override {
         SpaViewConfig::InitializeWith({});
         GameFixture::TearDown();
@@ -74,6 +80,27 @@ TEST_F(SpaConfig, WhatTheLayoutLacksReadsAsZero) {
     EXPECT_EQ(SpaViewConfig::PositionOfPimple(1), zero);
     EXPECT_EQ(SpaViewConfig::totalEyebrowhair(), 0);
     EXPECT_EQ(SpaViewConfig::PositionOfEyebrow(-3), zero);
+}
+
+// A layout file that cannot be read leaves every position at the origin,
+// with a line in the log saying so.
+class BrokenSpaConfig : public SpaConfig {
+protected:
+    void SetUp() override {
+        assetDir = ::testing::TempDir() + "spa_broken_layout";
+        std::filesystem::create_directories(assetDir);
+        std::ofstream(assetDir + "/SpaConfig.plist") << "<plist><dict><key>Face</key><dict>";
+        SpaConfig::SetUp();
+    }
+};
+
+TEST_F(BrokenSpaConfig, ABrokenFileIsLoggedAndReadsAsZero) {
+    SpaViewConfig::Initialize();
+    EXPECT_TRUE(
+        logged("log dev: SpaConfig: SpaConfig.plist is missing or empty; every position "
+               "reads as 0"));
+    EXPECT_EQ(SpaViewConfig::PositionOfObject("Face"), engine::Vec2());
+    EXPECT_EQ(SpaViewConfig::totalPimple(), 0);
 }
 
 }  // namespace
