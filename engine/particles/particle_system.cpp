@@ -79,16 +79,20 @@ ParticleSystem* ParticleSystem::create(const std::string& descriptionFile) {
 bool ParticleSystem::init(const std::string& descriptionFile) {
     FileUtils& files = fileUtils();
     std::string path = files.fullPathForFilename(descriptionFile);
-    if (path.empty()) {
-        // A missing description must not take the scene down: the system
-        // exists, emits nothing and finishes at once.
-        engineLog("particle description \"" + descriptionFile + "\" not found; it emits nothing");
+    ValueMap description;
+    if (!path.empty()) description = files.getValueMapFromFile(path);
+    if (description.empty()) {
+        // A missing or unreadable description must not take the scene down
+        // (nor fill it with default dots for ever): the system exists, emits
+        // nothing and finishes at once.
+        engineLog("particle description \"" + descriptionFile + "\" " +
+                  (path.empty() ? "not found" : "empty or malformed") + "; it emits nothing");
         initWithDescription({}, "");
         description_->maxParticles = 0;
         state_->active = false;
         return true;
     }
-    return initWithDescription(files.getValueMapFromFile(path), directoryOf(path));
+    return initWithDescription(description, directoryOf(path));
 }
 
 bool ParticleSystem::initWithDescription(const ValueMap& description,

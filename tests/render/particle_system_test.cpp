@@ -210,12 +210,15 @@ TEST_F(ParticleSystemTest, VariancesReplayExactlyFromTheSameSeed) {
     EXPECT_NE(first, positions(4));
 }
 
-TEST_F(ParticleSystemTest, MissingDescriptionGivesAQuietSystemNotACrash) {
-    ParticleSystem* system = ParticleSystem::create("NoSuchParticle.plist");
-    ASSERT_NE(system, nullptr);
-    EXPECT_FALSE(system->isActive());
-    system->update(1);
-    EXPECT_EQ(system->getParticleCount(), 0);
+TEST_F(ParticleSystemTest, MissingOrMalformedDescriptionGivesAQuietSystemNotACrash) {
+    writeFile("Broken.plist", "<plist><dict><key>life</key><real>2</real>");  // cut short
+    for (const char* file : {"NoSuchParticle.plist", "Broken.plist"}) {
+        ParticleSystem* system = ParticleSystem::create(file);
+        ASSERT_NE(system, nullptr) << file;
+        EXPECT_FALSE(system->isActive()) << file;
+        system->update(1);
+        EXPECT_EQ(system->getParticleCount(), 0) << file;
+    }
 }
 
 TEST_F(ParticleSystemTest, DescriptionFileIsReadWithBadValuesFallingBack) {
