@@ -32,9 +32,9 @@ Color palette(const std::string& part, int item) {
                                   rgb(170, 110, 240), rgb(255, 200, 70),  rgb(80, 200, 150),
                                   rgb(240, 80, 80),   rgb(255, 160, 200), rgb(90, 90, 200),
                                   rgb(250, 250, 250), rgb(255, 140, 60),  rgb(60, 190, 220)};
-    static const Color metal[] = {rgb(240, 200, 80),  rgb(240, 200, 80),  rgb(220, 225, 235),
+    static const Color metal[] = {rgb(240, 200, 80),  rgb(240, 200, 80),  rgb(170, 180, 200),
                                   rgb(255, 120, 180), rgb(80, 170, 255),  rgb(170, 100, 240),
-                                  rgb(240, 200, 80),  rgb(220, 225, 235), rgb(90, 210, 140),
+                                  rgb(240, 200, 80),  rgb(170, 180, 200), rgb(90, 210, 140),
                                   rgb(255, 90, 90),   rgb(255, 230, 120), rgb(0, 0, 0)};
     int i = std::clamp(item, 0, 11);
     if (part == "hair") return hair[i];
