@@ -219,4 +219,24 @@ TEST_F(MaskPaintTest, PickUpPromptsOneTimeInNine) {
     }
 }
 
+TEST_F(MaskPaintTest, PageChangeThrowsAwayAHalfPaintedMask) {
+    pickUp(kYellowBrush);
+    for (int i = 1; i <= 20; ++i) moveTo(fingerFor(kYellow, spa->checkpointPos[i]));
+    ASSERT_EQ(spa->coveredCount, 20);
+    release();
+    advance(0.6);
+    showPage(2);
+    showPage(1);
+    EXPECT_FALSE(spa->maskSprite[1]->isVisible());
+    EXPECT_EQ(spa->paintTexture->getTag(), 1);
+
+    pickUp(kYellowBrush);
+    EXPECT_EQ(spa->coveredCount, 0);
+    EXPECT_EQ(spa->maskSprite[1]->getTag(), 0);
+    EXPECT_EQ(spa->maskSprite[1]->getOpacity(), 255);
+    EXPECT_TRUE(spa->maskSprite[1]->isVisible());
+    EXPECT_EQ(spa->paintTexture->getTag(), 2);
+    for (int i = 1; i <= 44; ++i) ASSERT_EQ(spa->coverageCheckpoint[i]->getTag(), 10);
+}
+
 }  // namespace
