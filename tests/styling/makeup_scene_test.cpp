@@ -165,6 +165,20 @@ TEST_F(SceneBuild, TheCelebrationPointerIsClearedWhenTheSceneIsGone) {
     EXPECT_EQ(Particlemakeup, nullptr);
 }
 
+TEST_F(SceneBuild, WithoutItsPicturesTheSceneStillBuildsAndTakesTouches) {
+    options().assetDir = GAME_TEST_DATA_DIR;  // no pictures there
+    openMakeup();
+    EXPECT_TRUE(logged("log engine: missing picture Makeup_defulthair.png"));
+    advance(1.5);
+    for (float y = 50; y < 1024; y += 100) {
+        for (float x = 40; x < 768; x += 100) tap(x, y);
+    }
+    advance(1.0);
+    keyBack();
+    advance(2.0);
+    EXPECT_EQ(whichLevel, 3);
+}
+
 TEST_F(SceneBuild, CreationSwitchesInputOffAndNamesTheScreen) {
     startEngine();
     btn_scaleY = 0.8f;

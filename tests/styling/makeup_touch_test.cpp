@@ -90,6 +90,23 @@ TEST_F(Touches, ACollapsedToolDoesNotAnswer) {
     EXPECT_EQ(makeup->currentCategory, 1);
 }
 
+TEST_F(Touches, ControlsAnswerWhereTheyAreSeenUnderTheBannerSquash) {
+    openMakeup();
+    engine::Scene* scene = runningScene();
+    scene->setAnchorPoint({0.5f, 1});
+    scene->setScaleY(0.85f);
+    tapNode(makeup->toolIcon[2]);
+    advance(1.0);
+    ASSERT_EQ(makeup->currentCategory, 2);
+    tapThumb(2, 4);
+    EXPECT_EQ(SetEyeBall, 4);
+    advance(0.8);
+    const engine::Vec2 seen = onScreen(makeup->sideNextArrow);
+    EXPECT_GT(seen.y, 300);  // squeezed up towards the top edge
+    tapNode(makeup->sideNextArrow);
+    EXPECT_EQ(makeup->sidePage, 1);
+}
+
 TEST_F(Touches, TheNextButtonAnswersOnceInAVisit) {
     openMakeup();
     tapNode(makeup->nextButton);
