@@ -1,6 +1,7 @@
 // Which touches the makeup scene answers, the back key and the eyes.
 
 #include "frame/LevelScreen.h"
+#include "frame/TransitionRoundFade.h"
 #include "makeup_scene_fixture.h"
 #include "styling/DressupView.h"
 
@@ -155,6 +156,27 @@ TEST_F(BackKey, WorksFromOneSecondOnAndOnlyForTheBackKey) {
     keyBack();
     EXPECT_TRUE(logged("effects stop-all", since));
     EXPECT_FALSE(makeup->isScheduled(MakeupView::kRandomEnableKey));
+    step();
+    EXPECT_TRUE(transitionBrings<LevelScreen>(1.0f));
+}
+
+TEST_F(BackKey, IsNotDeliveredWhileTheRoundFadeBringsTheSceneIn) {
+    startEngine();
+    btn_scaleY = 0.8f;
+    runScene(engine::Scene::create());
+    engine::Director::getInstance()->replaceScene(
+        TransitionRoundFade::create(1.0f, MakeupView::createScene()));
+    advance(0.1);
+    makeup = layerAs<MakeupView>();
+    ASSERT_NE(makeup, nullptr);
+    advance(0.5);
+    EXPECT_FALSE(inputOn());
+    keyBack();
+    advance(0.6);  // the fade is over
+    EXPECT_TRUE(inputOn());
+    EXPECT_EQ(transition(), nullptr);
+    EXPECT_NE(layerAs<MakeupView>(), nullptr);
+    keyBack();
     step();
     EXPECT_TRUE(transitionBrings<LevelScreen>(1.0f));
 }
