@@ -2,6 +2,7 @@
 // how a drag reaches the selected tool with its voice and work sound.
 
 #include "engine/events/event_dispatcher.h"
+#include "engine/particles/particle_system.h"
 #include "salon_scene_fixture.h"
 
 namespace {
@@ -324,6 +325,81 @@ TEST_F(PanelTest, TheDryerBlowsFromATouchAnywhereEvenOnAnArrow) {
     up(kPreviousArrow.x, kPreviousArrow.y);
     EXPECT_FALSE(isPlaying("HV_blower.mp3"));
     EXPECT_EQ(salon->panelPage, 1);  // the touch still ends as a tap on the arrow
+}
+
+TEST_F(PanelTest, OverlaysWaitAtTheirParkingPointsUntilAToolWorks) {
+    openSalon();
+    struct Parked {
+        const char* name;
+        engine::Node* node;
+        Vec2 at;
+    };
+    const Parked parked[] = {
+        {"shampoo hand", salon->shampooHand, {645564, 564564}},
+        {"towel", salon->towelSprite, {64445564, 5645464}},
+        {"shower head", salon->showerHead, {4545, 564564}},
+        {"shower water", salon->showerParticle, {545, 5645464}},
+        {"dryer air", salon->dryerParticle, {4545, 564564}},
+        {"hair oil sparkle", salon->magicParticle, {4545, 564564}},
+    };
+    auto checkParked = [&] {
+        for (const Parked& p : parked) {
+            SCOPED_TRACE(p.name);
+            EXPECT_EQ(p.node->getPosition(), p.at);
+        }
+    };
+    checkParked();
+    // The collider waits at its first place until a stroke touch ends.
+    EXPECT_EQ(salon->toolCollider->getPosition(), Vec2(650, 100));
+
+    toPage(2);
+    ASSERT_EQ(selectedTool(), kDryer);
+    const float strandOneBefore = salon->FrontHair[1]->getRotation();
+    down(300, 700);
+    move(300, 650);
+    // The air blows along strand 1 as it stood before this stroke turned it.
+    EXPECT_EQ(salon->dryerParticle->getPosition(), Vec2(300, 650));
+    EXPECT_FLOAT_EQ(salon->dryerParticle->getRotation(), strandOneBefore);
+    EXPECT_EQ(salon->hintHand->getPosition(), Vec2(4545654, 564654));
+    EXPECT_EQ(salon->hintHand->getOpacity(), 255);
+    up(300, 650);
+    checkParked();
+    EXPECT_EQ(salon->toolCollider->getPosition(), Vec2(454564, 5454));
+    EXPECT_FLOAT_EQ(salon->toolCollider->getScaleX(), 1);
+}
+
+TEST_F(PanelTest, ABottleReachedByAnArrowIsLiftedAndWobbles) {
+    openSalon();
+    toPage(5);
+    EXPECT_EQ(salon->bottlePart2[1]->getPosition(), Vec2(140, 151));
+    EXPECT_EQ(salon->bottlePart1[1]->getPosition(), Vec2(140, 151));
+    EXPECT_EQ(salon->bottlePart1[1]->getAnchorPoint(), Vec2(0.5f, 0.3f));
+    EXPECT_FALSE(salon->bottleShadow[1]->isVisible());
+    EXPECT_TRUE(salon->bottleShadow[2]->isVisible());
+    EXPECT_FLOAT_EQ(salon->bottleShadow[2]->getScaleX(), 0.9f);
+    const float height = salon->bottlePart2[2]->getContentSize().height;
+    EXPECT_FLOAT_EQ(salon->bottleShadow[2]->getPositionY(), 150 - height / 3.08f);
+}
+
+TEST_F(PanelTest, ATouchEndStopsTheOneDegreeSwingWhereItIs) {
+    openSalon();
+    salon->FrontHair[0]->setRotation(180);
+    tapAt({380, 100});
+    advance(2.1);
+    tap(10, 10);
+    const float midway = salon->FrontHair[0]->getRotation();
+    EXPECT_GT(midway, 180.2f);
+    EXPECT_LT(midway, 180.8f);
+    advance(3);
+    EXPECT_FLOAT_EQ(salon->FrontHair[0]->getRotation(), midway);
+}
+
+TEST_F(PanelTest, TheNextButtonTakesNoSecondTapWhileItPulses) {
+    openSalon();
+    tap(700.45f, 950);
+    advance(0.2);
+    tap(700.45f, 950);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 1);
 }
 
 TEST_F(PanelTest, UnderTheBannerSquashTapsFindTheIconsWhereTheyAreDrawn) {
