@@ -53,7 +53,12 @@ void HintAnimation::BlinkHint(Vec2 p, int count) {
     handSprite->setRotation(static_cast<float>(hintAngle));
     handSprite->runAction(engine::Show::create());
     handSprite->setPosition(p);
-    if (count <= 0) return;
+    if (count <= 0) {
+        // No blink asked for: the hand must not stay frozen at the opacity a
+        // blink it interrupted had reached.
+        handSprite->setOpacity(0);
+        return;
+    }
     auto* blink =
         engine::Sequence::create(engine::FadeIn::create(0.5f), engine::DelayTime::create(0.5f),
                                  engine::FadeOut::create(0.3f), engine::DelayTime::create(0.2f));

@@ -245,3 +245,54 @@ TEST_F(FrameTest, TheRingShowsAfterItsDelayPulsesAndIsParkedByAHide) {
     EXPECT_EQ(hint->handSprite->getPosition(), Vec2(10000, 100000));
     EXPECT_EQ(hint->ringSprite->getLocalZOrder(), 100000);
 }
+
+TEST_F(FrameTest, ABlinkCalledAgainRestartsAtTheNewPointFromTheOpacityReached) {
+    engine::Layer* root = runLayer(*this, 768, 1024);
+    HintAnimation* hint = HintAnimation::create();
+    root->addChild(hint);
+    hint->BlinkHint(Vec2(100, 100), 2);
+    advance(0.25);
+    const int reached = hint->handSprite->getOpacity();
+    ASSERT_GT(reached, 0);
+    ASSERT_LT(reached, 255);
+    hint->BlinkHint(Vec2(300, 400), 1);
+    EXPECT_EQ(hint->handSprite->getOpacity(), reached);
+    EXPECT_EQ(hint->handSprite->getPosition(), Vec2(300, 400));
+    advance(0.5);
+    EXPECT_EQ(hint->handSprite->getOpacity(), 255);
+    advance(1.1);
+    EXPECT_EQ(hint->handSprite->getOpacity(), 0);
+    EXPECT_EQ(hint->handSprite->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(FrameTest, ABlinkOfNoTimesInterruptingOneLeavesTheHandTransparent) {
+    for (int count : {0, -3}) {
+        SCOPED_TRACE(count);
+        resetGameGlobals();
+        GameSession session;
+        engine::Layer* root = runLayer(session, 768, 1024);
+        HintAnimation* hint = HintAnimation::create();
+        root->addChild(hint);
+        hint->BlinkHint(Vec2(100, 100), 1);
+        session.advance(0.6);
+        ASSERT_EQ(hint->handSprite->getOpacity(), 255);
+        hint->BlinkHint(Vec2(200, 200), count);
+        session.advance(0.5);
+        EXPECT_EQ(hint->handSprite->getOpacity(), 0);
+        EXPECT_EQ(hint->handSprite->getNumberOfRunningActions(), 0u);
+        session.shutdown();
+    }
+}
+
+TEST_F(FrameTest, TheRingAskedAgainWhileShownStaysVisibleAndMovesAtOnce) {
+    engine::Layer* root = runLayer(*this, 768, 1024);
+    HintAnimation* hint = HintAnimation::create();
+    root->addChild(hint);
+    hint->RoundHint_small(Vec2(100, 100), 0.0f);
+    advance(0.3);
+    ASSERT_EQ(hint->ringSprite->getOpacity(), 255);
+    hint->RoundHint_small(Vec2(250, 350), 1.0f);
+    EXPECT_EQ(hint->ringSprite->getPosition(), Vec2(250, 350));
+    advance(0.5);
+    EXPECT_EQ(hint->ringSprite->getOpacity(), 255);
+}

@@ -88,6 +88,22 @@ TEST_F(FrameTest, ATitleTapSpeaksAgainAndIsBusyFor279Seconds) {
     EXPECT_NEAR(title->titleSprite->getScaleY(), 0.8f, 1e-4);
 }
 
+TEST_F(FrameTest, WhileSharingTheTitleHoldsItsButtonsAndKeysButTheTitleAnswers) {
+    bootToTitle();
+    advance(4.0);
+    isShare = true;
+    MainScreen* title = layerAs<MainScreen>();
+    tap(kTitleLanguageX, kTitleLanguageY);
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+    tap(kTitlePlayX, kTitlePlayY);
+    EXPECT_TRUE(isMainScreen);
+    keyBack();
+    EXPECT_EQ(countJavaCalls("AppActivity.getInstance"), 0);
+    const engine::Vec2 at = title->titleSprite->getPosition();
+    tap(at.x, at.y);
+    EXPECT_TRUE(title->isTitleBusy);
+}
+
 TEST_F(FrameTest, TheTitleBackKeyLocksInputForASecondAndCallsJava) {
     bootToTitle();
     keyBack();
@@ -266,6 +282,49 @@ TEST_F(FrameTest, ChoosingALanguageStoresItAndRebuildsTheTitleInIt) {
 
     ASSERT_TRUE(relaunch());
     EXPECT_EQ(LanguageID, 10);
+}
+
+TEST_F(FrameTest, ASecondLanguageTapWithinATenthCountsButTheTitleIsRebuiltOnce) {
+    bootToTitle();
+    advance(1.1);
+    tap(kTitleLanguageX, kTitleLanguageY);
+    const engine::Vec2 chinese = languageButtonAt(0);
+    const engine::Vec2 french = languageButtonAt(1);
+    tap(chinese.x, chinese.y);
+    tap(french.x, french.y);
+    EXPECT_EQ(LanguageID, 19);
+    EXPECT_EQ(defaults().getIntegerForKey("MyMultiLanguageID"), 19);
+    EXPECT_EQ(countJavaCalls("AppActivity.call_multilang"), 3);
+    advance(0.2);
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
+    EXPECT_NE(spriteShowing("MS_Title19.png"), nullptr);
+    advance(1.0);
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
+}
+
+TEST_F(FrameTest, ClosingRightAfterALanguageTapCancelsTheRebuildButKeepsTheChoice) {
+    bootToTitle();
+    advance(1.1);
+    tap(kTitleLanguageX, kTitleLanguageY);
+    const engine::Vec2 chinese = languageButtonAt(0);
+    tap(chinese.x, chinese.y);
+    tap(675, 850 + 44);
+    advance(0.5);
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 1);
+    EXPECT_EQ(firstOf<LanguageSelection>(), nullptr);
+    EXPECT_EQ(LanguageID, 54);
+    EXPECT_EQ(defaults().getIntegerForKey("MyMultiLanguageID"), 54);
+}
+
+TEST_F(FrameTest, ALanguageChosenOverTheLevelSceneRebuildsTheTitleDirectly) {
+    bootToLevel();
+    tap(168, 961);
+    ASSERT_TRUE(isMultiLanguagePopupOpen);
+    const engine::Vec2 english = languageButtonAt(10);
+    tap(english.x, english.y);
+    advance(0.15);
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
+    EXPECT_FALSE(runningScene()->isTransition());
 }
 
 TEST_F(FrameTest, AKeyClosesTheOverlayOverTheLevelScene) {

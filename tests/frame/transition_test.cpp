@@ -170,6 +170,34 @@ TEST_F(RoundFadeTest, AReportOfTheCurrentRatioOnlyMovesTheAnchor) {
     EXPECT_FLOAT_EQ(defaults().getFloatForKey("Scale_Ratio"), 0.3f);
 }
 
+TEST_F(FrameTest, AReportDuringAFadeRefitsItAndTheIncomingSceneGetsTheRatio) {
+    bootToTitle();
+    advance(4.0);
+    tap(557, 411);
+    advance(1.3);
+    ASSERT_TRUE(runningScene()->isTransition());
+    nativeScaleMyView("91");
+    step();
+    EXPECT_FLOAT_EQ(defaults().getFloatForKey("Scale_Ratio"), 0.92f);
+    advance(1.0);
+    ASSERT_FALSE(runningScene()->isTransition());
+    EXPECT_FLOAT_EQ(runningScene()->getScaleY(), 0.92f);
+    EXPECT_EQ(runningScene()->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));
+}
+
+TEST_F(FrameTest, TheTitleAfterTheSplashGetsTheBannerLayoutAndAnswersWhereSeen) {
+    ASSERT_TRUE(boot());
+    step();
+    defaults().setFloatForKey("Scale_Ratio", 0.9f);
+    tap(399, 409);
+    step(2);
+    EXPECT_FLOAT_EQ(runningScene()->getScaleY(), 0.9f);
+    EXPECT_EQ(runningScene()->getAnchorPoint(), engine::Vec2(0.5f, 1.0f));
+    advance(4.0);
+    tap(557, 1024 - (1024 - 411) * 0.9f);
+    EXPECT_FALSE(isMainScreen);
+}
+
 TEST_F(FrameTest, AReportBeforeAnySceneRunsChangesNothing) {
     startEngine();
     defaults().setFloatForKey("Scale_Ratio", 1.0f);
