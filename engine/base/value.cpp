@@ -2,7 +2,10 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <charconv>
+#include <climits>
+#include <cmath>
 #include <cstdlib>
 
 namespace engine {
@@ -14,14 +17,27 @@ double parseReal(const std::string& s) {
     return std::strtod(s.c_str(), nullptr);
 }
 
-long long parseInteger(const std::string& s) {
+// The nearest int: values beyond the range stop at its ends and NaN reads as
+// 0, so a stray number in a file never turns into an arbitrary int.
+int clampedInt(double v) {
+    if (std::isnan(v)) return 0;
+    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
+    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
+    return static_cast<int>(v);
+}
+
+int clampedInt(long long v) {
+    return static_cast<int>(std::clamp<long long>(v, INT_MIN, INT_MAX));
+}
+
+int parseInteger(const std::string& s) {
     // "2.9" reads as 2, like a real converted to an integer.
     char* end = nullptr;
     const long long whole = std::strtoll(s.c_str(), &end, 10);
     if (end != nullptr && (*end == '.' || *end == 'e' || *end == 'E')) {
-        return static_cast<long long>(parseReal(s));
+        return clampedInt(parseReal(s));
     }
-    return whole;
+    return clampedInt(whole);
 }
 
 std::string formatReal(double v) {
@@ -56,11 +72,11 @@ int Value::asInt() const {
         case Type::Bool:
             return std::get<bool>(data_) ? 1 : 0;
         case Type::Integer:
-            return static_cast<int>(std::get<long long>(data_));
+            return clampedInt(std::get<long long>(data_));
         case Type::Real:
-            return static_cast<int>(std::get<double>(data_));
+            return clampedInt(std::get<double>(data_));
         case Type::String:
-            return static_cast<int>(parseInteger(std::get<std::string>(data_)));
+            return parseInteger(std::get<std::string>(data_));
         default:
             return 0;
     }

@@ -47,6 +47,13 @@ Node::~Node() {
             timers->unscheduleAllForTarget(this);
         }
     }
+    // Listeners hold the node's address only: left behind, they would serve a
+    // later node that happens to get the same address.
+    if (Director::hasInstance()) {
+        if (EventDispatcher* events = Director::getInstance()->getEventDispatcher()) {
+            events->removeEventListenersForTarget(this);
+        }
+    }
 }
 
 // --- tree --------------------------------------------------------------------

@@ -148,8 +148,7 @@ void writeValue(std::string& out, const Value& v, int indent) {
             out += pad + (v.asBool() ? "<true/>\n" : "<false/>\n");
             return;
         case Value::Type::Integer:
-            out += pad + "<integer>" + std::to_string(static_cast<long long>(v.asDouble())) +
-                   "</integer>\n";
+            out += pad + "<integer>" + v.asString() + "</integer>\n";
             return;
         case Value::Type::Real:
             out += pad + "<real>" + shownReal(v.asDouble()) + "</real>\n";

@@ -222,6 +222,21 @@ TEST_F(DispatcherTest, ListenersDieWithTheirNode) {
     EXPECT_TRUE(got.empty());
 }
 
+TEST_F(DispatcherTest, ListenersDieWithTheirNodeAlsoWhenItIsDestroyedWithoutCleanup) {
+    // A node taken out without clean-up and then freed must not leave its
+    // listener behind: a later node at the same address would inherit it.
+    RefPtr<EventListenerTouchOneByOne> listener;
+    {
+        RefPtr<Layer> l(layer());
+        listener = listen(l.get(), "l");
+        l->removeFromParentAndCleanup(false);
+        EXPECT_TRUE(listener->isRegistered());
+    }
+    Director::getInstance()->mainLoop(1.0 / 60);  // the autorelease pool lets go
+    EXPECT_FALSE(listener->isRegistered());
+    EXPECT_EQ(listener->getAssociatedNode(), nullptr);
+}
+
 TEST_F(DispatcherTest, NodesOutsideTheRunningSceneHearNothing) {
     RefPtr<Layer> detached = Layer::create();
     listen(detached.get(), "detached");

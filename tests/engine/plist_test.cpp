@@ -92,6 +92,15 @@ TEST(PlistTest, WrittenListReadsBackTheSame) {
     EXPECT_EQ(back->asValueMap().at("whole").type(), Value::Type::Real);
 }
 
+TEST(PlistTest, IntegersBeyondDoublePrecisionAreWrittenExactly) {
+    for (long long n : {9007199254740993LL, 9223372036854775807LL, -9223372036854775807LL - 1}) {
+        Value root(ValueMap{{"n", Value(n)}});
+        std::optional<Value> back = parsePlist(writePlist(root));
+        ASSERT_TRUE(back.has_value()) << n;
+        EXPECT_EQ(*back, root) << n;
+    }
+}
+
 TEST(PlistTest, FileIsReplacedWholeAndNoTemporaryIsLeft) {
     auto dir = std::filesystem::temp_directory_path() / "plist-test";
     std::filesystem::remove_all(dir);
