@@ -4,6 +4,7 @@
 
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
+#include "engine/java/java_bridge.h"
 #include "engine/scene/menu.h"
 #include "frame/GameGlobals.h"
 #include "frame/LanguageSelection.h"
@@ -325,6 +326,35 @@ TEST_F(FrameTest, ALanguageChosenOverTheLevelSceneRebuildsTheTitleDirectly) {
     advance(0.15);
     EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
     EXPECT_FALSE(runningScene()->isTransition());
+}
+
+TEST_F(FrameTest, AnyKeyClosesTheOverlayOverTheTitleWithoutAClickOrJavaExit) {
+    for (int code : {6, 4, 82}) {
+        SCOPED_TRACE(code);
+        resetGameGlobals();
+        GameSession session;
+        ASSERT_TRUE(session.boot());
+        session.step();
+        session.tap(kSplashPlayX, kSplashPlayY);
+        session.advance(1.2);
+        session.tap(kTitleLanguageX, kTitleLanguageY);
+        ASSERT_TRUE(isMultiLanguagePopupOpen);
+        const size_t calls = session.javaCalls().size();
+        const size_t effectsBefore = session.playedEffects().size();
+        session.key(code);
+        std::vector<std::string> made;
+        for (size_t i = calls; i < session.javaCalls().size(); ++i)
+            made.push_back(engine::simpleClassName(session.javaCalls()[i].classPath) + "." +
+                           session.javaCalls()[i].name);
+        std::vector<std::string> expected = {"AppActivity.showMore", "AppActivity.mainScreenTrue"};
+        EXPECT_EQ(made, expected);
+        EXPECT_EQ(session.playedEffects().size(), effectsBefore);
+        EXPECT_FALSE(isMultiLanguagePopupOpen);
+        session.step();
+        EXPECT_EQ(session.firstOf<LanguageSelection>(), nullptr);
+        EXPECT_NE(session.layerAs<MainScreen>(), nullptr);
+        session.shutdown();
+    }
 }
 
 TEST_F(FrameTest, AKeyClosesTheOverlayOverTheLevelScene) {
