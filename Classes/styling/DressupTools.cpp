@@ -70,6 +70,10 @@ void DressupView::previousPageTap() {
 
 void DressupView::isallToolsVisible() {
     sidePanel->setVisible(false);
+    // An arrow still pulsing from a tap just before would scale itself back
+    // to full size and page the thumbnails of the folded panel again.
+    sideNextArrow->stopAllActions();
+    sidePreviousArrow->stopAllActions();
     sideNextArrow->setScaleX(0);
     sidePreviousArrow->setScaleY(0);
     for (int tool = 1; tool <= kDressupCategoryCount; ++tool) toolIcon[tool]->setScale(0, 0);

@@ -12,6 +12,9 @@ namespace {
 constexpr uint8_t kUsable = 255;
 constexpr uint8_t kDimmed = 150;
 constexpr int kLastToolPage = 3;
+// Marks the growth of a thumbnail shown by a page change, so that a category
+// change can end it without ending the wobble of a chosen item.
+constexpr int kThumbGrowTag = 7001;
 
 // A tool grows out of its line to full size.
 void showTool(engine::Sprite* tool) {
@@ -20,7 +23,9 @@ void showTool(engine::Sprite* tool) {
 
 // A thumbnail grows from width 0 in its slot, keeping its height.
 void showThumb(engine::Sprite* thumb) {
-    thumb->runAction(engine::ScaleTo::create(0.5f, 1, thumb->getScaleY()));
+    engine::Action* grow = engine::ScaleTo::create(0.5f, 1, thumb->getScaleY());
+    grow->setTag(kThumbGrowTag);
+    thumb->runAction(grow);
 }
 
 // Run after a jump queued on the same node, the move starts from the point
@@ -130,10 +135,15 @@ void MakeupView::PanelTapEffect() {
     sideNextArrow->runAction(slideTo(0.9f, {716 * POSX(), 204 * POSY()}));
     pulseForever(toolIcon[c], 0.5f, {0.1f * POSX(), 0.1f * POSY()});
 
-    // Every category goes back to its first page, parked or not.
+    // Every category goes back to its first page, parked or not. Thumbnails
+    // still growing from a page change just before would otherwise grow back
+    // over the first page's and share their slots.
     for (int category = 1; category <= kMakeupCategoryCount; ++category) {
         ThumbArray& thumbs = thumbsOf(category);
         const int firstPage = makeupCategoryInfo(category).thumbsPerPage;
-        for (int k = 1; k <= kMakeupItemCount; ++k) thumbs[k]->setScaleX(k <= firstPage ? 1 : 0);
+        for (int k = 1; k <= kMakeupItemCount; ++k) {
+            thumbs[k]->stopAllActionsByTag(kThumbGrowTag);
+            thumbs[k]->setScaleX(k <= firstPage ? 1 : 0);
+        }
     }
 }

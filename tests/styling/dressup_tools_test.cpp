@@ -150,4 +150,37 @@ TEST_F(DressupToolsTest, TheFinishFoldsToolsThumbnailsArrowsAndPanel) {
     EXPECT_EQ(view->thumbPage, 1);
 }
 
+TEST_F(DressupToolsTest, AFinishWhileAnArrowStillPulsesKeepsItFolded) {
+    struct Case {
+        const char* arrow;
+        bool previous;
+    };
+    const Case cases[] = {{"next", false}, {"previous", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.arrow);
+        openDressup();
+        if (c.previous) {
+            tapNextArrow();
+            advance(0.5);
+            tapPreviousArrow();
+        } else {
+            tapNextArrow();
+        }
+        advance(0.1);  // the arrow's 0.4 s pulse is still running
+        tapDone();
+        advance(1.0);
+        EXPECT_EQ(view->sideNextArrow->getScaleX(), 0);
+        EXPECT_EQ(view->sidePreviousArrow->getScaleY(), 0);
+        const int page = view->thumbPage;
+        tapNextArrow();
+        tapPreviousArrow();
+        EXPECT_EQ(view->thumbPage, page);
+        for (int category = 1; category <= kDressupCategoryCount; ++category) {
+            EXPECT_TRUE(shownThumbs(category).empty());
+        }
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace

@@ -221,4 +221,31 @@ TEST_F(SidePanel, ThumbnailsCannotBeTappedWhileTheArrowsSlideIn) {
     EXPECT_EQ(SetEyeBall, 1);
 }
 
+TEST_F(SidePanel, ACategoryRoundTripRightAfterAPageChangeShowsOnlyTheFirstPage) {
+    struct Case {
+        int category;
+        std::vector<int> firstPage;
+    };
+    const Case cases[] = {{1, {1, 2, 3, 4}}, {2, {1, 2, 3, 4, 5}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        openMakeup();
+        const int other = c.category == 1 ? 2 : 1;
+        if (c.category != 1) {
+            tapNode(makeup->toolIcon[c.category]);
+            advance(1.0);
+        }
+        tapNode(makeup->sideNextArrow);  // the second page grows for 0.5 s
+        advance(0.1);
+        tapNode(makeup->toolIcon[other]);
+        advance(0.1);
+        tapNode(makeup->toolIcon[c.category]);
+        advance(1.5);
+        ASSERT_EQ(makeup->currentCategory, c.category);
+        EXPECT_EQ(thumbsShown(makeup, c.category), c.firstPage);
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
