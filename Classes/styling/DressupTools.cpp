@@ -12,7 +12,12 @@ void collapseAllThumbnails(DressupView& view) {
     for (int category = 1; category <= kDressupCategoryCount; ++category) {
         const DressupCategoryInfo& info = *dressupCategory(category);
         DressupView::ThumbArray& thumbs = view.thumbsOf(category);
-        for (int item = 1; item <= info.items; ++item) thumbs[item]->setScale(0, 0);
+        // A tapped thumbnail's pulse would scale it back up on a page that
+        // no longer shows it; a worn item's wobble goes on.
+        for (int item = 1; item <= info.items; ++item) {
+            thumbs[item]->stopAllActionsByTag(kPulseActionTag);
+            thumbs[item]->setScale(0, 0);
+        }
     }
 }
 

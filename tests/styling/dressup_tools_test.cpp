@@ -183,4 +183,40 @@ TEST_F(DressupToolsTest, AFinishWhileAnArrowStillPulsesKeepsItFolded) {
     }
 }
 
+// Input can come back before a tapped thumbnail's 0.4 s pulse is over when
+// the build's own 2.0 s input timer is still pending at the tap.
+TEST_F(DressupToolsTest, AThumbnailStillPulsingStaysOffThePageThatFollows) {
+    enum Then { kPageTurn, kCategoryChange, kFinish };
+    struct Case {
+        const char* name;
+        Then then;
+        std::vector<int> hairShown;
+    };
+    const Case cases[] = {
+        {"page turn", kPageTurn, {5, 6, 7, 8}},
+        {"category change", kCategoryChange, {}},
+        {"finish", kFinish, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        openDressupAtOnce();
+        advance(1.0);
+        // The round fade that brings the scene in would switch input on here.
+        engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+        advance(0.75);
+        tapThumb(kDressupHair, 2);
+        advance(0.3);
+        ASSERT_TRUE(inputOn());
+        ASSERT_GT(view->hairThumb[2]->getNumberOfRunningActions(), 1u);
+        if (c.then == kPageTurn) tapNextArrow();
+        if (c.then == kCategoryChange) tapTool(kDressupDress);
+        if (c.then == kFinish) tapDone();
+        advance(0.5);
+        EXPECT_EQ(shownThumbs(kDressupHair), c.hairShown);
+        EXPECT_EQ(view->hairThumb[2]->getNumberOfRunningActions(), 1u) << "the wobble goes on";
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
