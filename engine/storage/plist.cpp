@@ -12,6 +12,9 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/platform/log.h"
+#include "engine/storage/xml_text.h"
+
 namespace engine {
 
 namespace {
@@ -113,20 +116,8 @@ std::optional<Value> parseElement(const xmlNode* e, int depth) {
 }
 
 void escapeInto(std::string& out, const std::string& text) {
-    for (char ch : text) {
-        switch (ch) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            default:
-                out += ch;
-        }
+    if (!appendXmlText(out, text)) {
+        engineLog("property list: text that XML cannot hold written with U+FFFD in its place");
     }
 }
 

@@ -56,6 +56,17 @@ TEST_F(DefaultsTest, FlushedValuesSurviveARelaunch) {
     EXPECT_EQ(again.getStringForKey("1000"), "girl");
 }
 
+TEST_F(DefaultsTest, AStringXmlCannotHoldDoesNotCostTheOtherSettings) {
+    UserDefaults& d = defaults();
+    d.setIntegerForKey("MyMultiLanguageID", 19);
+    d.setStringForKey("name", std::string("A\x01nna\xff"));
+    ASSERT_TRUE(d.flush());
+    UserDefaults again(file());
+    EXPECT_EQ(again.getIntegerForKey("MyMultiLanguageID"), 19);
+    EXPECT_EQ(again.getStringForKey("name"), "A\uFFFDnna\uFFFD");
+    EXPECT_FALSE(std::filesystem::exists(file() + ".corrupt"));
+}
+
 TEST_F(DefaultsTest, WritesAreLoggedAsTheyWouldBeShown) {
     size_t m = mark();
     UserDefaults& d = defaults();

@@ -101,6 +101,32 @@ TEST(PlistTest, IntegersBeyondDoublePrecisionAreWrittenExactly) {
     }
 }
 
+TEST(PlistTest, EveryStringIsWrittenSoThatTheListReadsBack) {
+    struct Case {
+        std::string written;
+        std::string readBack;
+    } cases[] = {
+        {"caf\xc3\xa9 \xf0\x9f\x98\x80", "caf\xc3\xa9 \xf0\x9f\x98\x80"},  // UTF-8 kept
+        {"a\tb\nc", "a\tb\nc"},
+        {"a\rb\r\nc", "a\rb\r\nc"},            // a raw CR would read as LF
+        {"a\x01z", "a\uFFFDz"},                // control character
+        {std::string("a\0z", 3), "a\uFFFDz"},  // NUL
+        {"a\xffz", "a\uFFFDz"},                // not UTF-8
+        {"a\xc3", "a\uFFFD"},                  // cut-off sequence
+        {"a\xc0\xafz", "a\uFFFD\uFFFDz"},      // overlong '/'
+        {"a\xed\xa0\x80z", "a\uFFFDz"},        // surrogate
+        {"a\xef\xbf\xbez", "a\uFFFDz"},        // U+FFFE
+    };
+    for (const Case& c : cases) {
+        Value root(ValueMap{{c.written, Value(c.written)}, {"other", Value(7)}});
+        std::optional<Value> back = parsePlist(writePlist(root));
+        ASSERT_TRUE(back.has_value()) << c.written;
+        EXPECT_EQ(back->asValueMap().at("other"), Value(7)) << c.written;
+        ASSERT_EQ(back->asValueMap().count(c.readBack), 1u) << c.written;
+        EXPECT_EQ(back->asValueMap().at(c.readBack).asString(), c.readBack) << c.written;
+    }
+}
+
 TEST(PlistTest, FileIsReplacedWholeAndNoTemporaryIsLeft) {
     auto dir = std::filesystem::temp_directory_path() / "plist-test";
     std::filesystem::remove_all(dir);
