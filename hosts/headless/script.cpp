@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include <sstream>
 
 namespace {
@@ -89,6 +90,11 @@ std::optional<ScriptError> parseLine(const std::string& raw, int line,
         }
         std::optional<double> v = number(word);
         if (!v) return ScriptError{line, "not a number: \"" + word + "\""};
+        // Points become floats and key codes ints: larger values have no
+        // meaning and could not be converted.
+        if (std::fabs(*v) > std::numeric_limits<float>::max()) {
+            return ScriptError{line, "number out of range: \"" + word + "\""};
+        }
         command.numbers.push_back(*v);
     }
     if (static_cast<int>(command.numbers.size()) != spec->numbers) {
@@ -99,7 +105,9 @@ std::optional<ScriptError> parseLine(const std::string& raw, int line,
     if (takesSeconds && command.numbers.back() < 0) {
         return ScriptError{line, "seconds must not be negative"};
     }
-    if (command.kind == Kind::Key && command.numbers[0] != std::floor(command.numbers[0])) {
+    if (command.kind == Kind::Key && (command.numbers[0] != std::floor(command.numbers[0]) ||
+                                      command.numbers[0] < std::numeric_limits<int>::min() ||
+                                      command.numbers[0] > std::numeric_limits<int>::max())) {
         return ScriptError{line, "key takes \"back\" or a whole key code"};
     }
     out.push_back(command);

@@ -17,6 +17,8 @@ check 'drag 1 2 3 4 -1\n' 1
 check 'wait x\n' 1
 check 'native Unknown\n' 1
 check 'key 1.5\n' 1
+check 'wait 0.1\nkey 1e20\n' 2
+check 'tap 1e300 5\n' 1
 check 'wait 0.1\ntap 1 2 3\n' 2
 "$host" --no-such-option - </dev/null >/dev/null 2>&1
 [ $? -eq 2 ] || { echo "bad option must exit 2"; exit 1; }
