@@ -198,6 +198,10 @@ engine::Sprite* DressupView::outfitSpriteOf(int category) {
 
 void DressupView::navigate() {
     engine::Scene* level = LevelScreen::createScene();
+    // A panel tap in the last half second before leaving would switch input
+    // on in the middle of the round fade; the fade switches it on itself
+    // when it is over.
+    unschedule(kTouchEnableKey);
     engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, level));
 }
 

@@ -146,4 +146,36 @@ TEST_F(DressupTouchTest, OneTouchActsInEveryStepWhoseTargetHoldsIt) {
     EXPECT_EQ(timesPlayed("Tap Button.mp3"), 1);
 }
 
+TEST_F(DressupTouchTest, APanelTapJustBeforeLeavingDoesNotSwitchInputOnDuringTheFade) {
+    struct Case {
+        const char* way;
+        bool home;
+    };
+    const Case cases[] = {{"menu button", false}, {"home button", true}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        openDressup();
+        if (c.home) {
+            tapDone();
+            advance(0.1);
+            tapHome();
+        } else {
+            tapMenu();
+        }
+        advance(0.2);
+        tap(630, 200);  // on the panel: input off for half a second
+        EXPECT_FALSE(inputOn());
+        advance(0.35);  // navigate has run; the round fade is under way
+        ASSERT_TRUE(runningScene()->isTransition());
+        advance(0.3);  // past the tap's half-second input pause
+        EXPECT_TRUE(runningScene()->isTransition());
+        EXPECT_FALSE(inputOn());
+        advance(0.8);
+        EXPECT_FALSE(runningScene()->isTransition());
+        EXPECT_TRUE(inputOn()) << "the fade switches it on when it is over";
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace
