@@ -88,6 +88,16 @@ int32_t roundToInt(float v) {
     return static_cast<int32_t>(v + (v >= 0 ? 0.5f : -0.5f));
 }
 
+// A stretched (not turned) picture whose every texel is opaque, over the
+// whole target: each pixel is a mix of opaque texels (clamped at the edges
+// of the picture), so it replaces whatever was there.
+bool coversTargetOpaque(const SoftwareRenderer::TextureSpans& rows, const Rect& pixelBox,
+                        const TexelMapping& m, int width, int height) {
+    bool upright = std::fabs(m.sy) < 1e-6f && std::fabs(m.tx) < 1e-6f;
+    return upright && rows.opaque && pixelBox.getMinX() <= 0 && pixelBox.getMinY() <= 0 &&
+           pixelBox.getMaxX() >= width && pixelBox.getMaxY() >= height;
+}
+
 }  // namespace
 
 namespace pixel {
@@ -318,9 +328,11 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
             (blend == BlendFunc::normal() ||
              blend == BlendFunc{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}) &&
             opacity == 255;
-        bool covers = aligned && rows.opaque && src.minX == 0 && src.minY == 0 &&
-                      src.maxX == tw - 1 && src.maxY == th - 1 && offsetX <= 0 && offsetY <= 0 &&
-                      offsetX + width_ <= tw && offsetY + height_ <= th;
+        bool covers = aligned
+                          ? rows.opaque && src.minX == 0 && src.minY == 0 && src.maxX == tw - 1 &&
+                                src.maxY == th - 1 && offsetX <= 0 && offsetY <= 0 &&
+                                offsetX + width_ <= tw && offsetY + height_ <= th
+                          : coversTargetOpaque(rows, box, map, width_, height_);
         if (replaces && covers)
             clearPending_ = false;
         else

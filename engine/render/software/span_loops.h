@@ -102,17 +102,26 @@ inline void blendFourVertical(uint32_t* out, const uint32_t* upper, const uint32
     __m128i both = _mm_or_si128(a, b);
     if (_mm_movemask_epi8(_mm_cmpeq_epi8(both, zero)) == 0xffff) return;  // all empty
     auto* target = reinterpret_cast<__m128i*>(out);
+    __m128i w = _mm_set1_epi16(lane(fy >> 1));
+    auto down = [&](__m128i x, __m128i y) { return lerp128(x, y, w); };
     if constexpr (!Modulate) {
         // Equal rows of opaque texels: the texels themselves.
         __m128i same = _mm_cmpeq_epi32(a, b);
-        __m128i opaque = _mm_cmpeq_epi32(_mm_srli_epi32(a, 24), _mm_set1_epi32(255));
-        if (_mm_movemask_epi8(_mm_and_si128(same, opaque)) == 0xffff) {
+        __m128i opaqueA = _mm_cmpeq_epi32(_mm_srli_epi32(a, 24), _mm_set1_epi32(255));
+        if (_mm_movemask_epi8(_mm_and_si128(same, opaqueA)) == 0xffff) {
             _mm_storeu_si128(target, a);
             return;
         }
+        // Two rows of opaque texels mix to opaque pixels that replace the
+        // target: no need to read it (a stretched background).
+        __m128i opaqueB = _mm_cmpeq_epi32(_mm_srli_epi32(b, 24), _mm_set1_epi32(255));
+        if (_mm_movemask_epi8(_mm_and_si128(opaqueA, opaqueB)) == 0xffff) {
+            __m128i mixLo = down(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
+            __m128i mixHi = down(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
+            _mm_storeu_si128(target, _mm_packus_epi16(mixLo, mixHi));
+            return;
+        }
     }
-    __m128i w = _mm_set1_epi16(lane(fy >> 1));
-    auto down = [&](__m128i x, __m128i y) { return lerp128(x, y, w); };
     __m128i lo = down(_mm_unpacklo_epi8(a, zero), _mm_unpacklo_epi8(b, zero));
     __m128i hi = down(_mm_unpackhi_epi8(a, zero), _mm_unpackhi_epi8(b, zero));
     if constexpr (Modulate) {
@@ -128,6 +137,55 @@ inline void blendFourVertical(uint32_t* out, const uint32_t* upper, const uint32
     __m128i dlo = mulDiv256(_mm_unpacklo_epi8(d, zero), keepOf(lo));
     __m128i dhi = mulDiv256(_mm_unpackhi_epi8(d, zero), keepOf(hi));
     _mm_storeu_si128(target, _mm_packus_epi16(_mm_add_epi16(lo, dlo), _mm_add_epi16(hi, dhi)));
+}
+#endif
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// Four neighbouring pixels of a run at once, out[i] a bilinear mix of its own
+// texel pairs top[i] (row above) and bottom[i] (row below), each pair read as
+// one 64-bit word, left texel low; `fx` and `fy` hold the pixels' fractions
+// (0..255) in their 32-bit lanes. Then modulated and blended ONE,
+// ONE_MINUS_SRC_ALPHA. The same bits as four single pixels (bilinear16, then
+// blendNormal16), with no branch on the texels: across the edges of many
+// differently turned pictures those branches are mispredicted all the time.
+template <bool Modulate>
+inline void blendFourFiltered(uint32_t* out, const uint64_t (&top)[4], const uint64_t (&bottom)[4],
+                              __m128i fx, __m128i fy, const pixel::Modulation& mod) {
+    const __m128i zero = _mm_setzero_si128();
+    auto both = [](uint64_t a, uint64_t b) {
+        return _mm_set_epi64x(static_cast<long long>(b), static_cast<long long>(a));
+    };
+    // 7-bit weights, each copied to both 16-bit halves of its lane.
+    fx = _mm_srli_epi32(fx, 1);
+    fy = _mm_srli_epi32(fy, 1);
+    fx = _mm_or_si128(fx, _mm_slli_epi32(fx, 16));
+    fy = _mm_or_si128(fy, _mm_slli_epi32(fy, 16));
+    // Down first, each pixel with its own fraction, then across.
+    auto pixelPair = [&](__m128i t, __m128i b, __m128i wy0, __m128i wy1, __m128i wx) {
+        __m128i v0 = lerp128(_mm_unpacklo_epi8(t, zero), _mm_unpacklo_epi8(b, zero), wy0);
+        __m128i v1 = lerp128(_mm_unpackhi_epi8(t, zero), _mm_unpackhi_epi8(b, zero), wy1);
+        __m128i src = lerp128(_mm_unpacklo_epi64(v0, v1), _mm_unpackhi_epi64(v0, v1), wx);
+        if constexpr (Modulate) src = mulDiv256(src, _mm_unpacklo_epi64(mod.lanes, mod.lanes));
+        return src;
+    };
+    __m128i src01 =
+        pixelPair(both(top[0], top[1]), both(bottom[0], bottom[1]), _mm_shuffle_epi32(fy, 0x00),
+                  _mm_shuffle_epi32(fy, 0x55), _mm_shuffle_epi32(fx, 0x50));
+    __m128i src23 =
+        pixelPair(both(top[2], top[3]), both(bottom[2], bottom[3]), _mm_shuffle_epi32(fy, 0xaa),
+                  _mm_shuffle_epi32(fy, 0xff), _mm_shuffle_epi32(fx, 0xfa));
+    // What of the target shows through: 256 - alpha (0 for opaque pixels, so
+    // the target is replaced, as blendNormal16 does).
+    auto keepOf = [](__m128i v) {
+        __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(v, 0xff), 0xff);
+        return _mm_sub_epi16(_mm_set1_epi16(256), _mm_add_epi16(alpha, _mm_srli_epi16(alpha, 7)));
+    };
+    auto* target = reinterpret_cast<__m128i*>(out);
+    __m128i d = _mm_loadu_si128(target);
+    __m128i d01 = mulDiv256(_mm_unpacklo_epi8(d, zero), keepOf(src01));
+    __m128i d23 = mulDiv256(_mm_unpackhi_epi8(d, zero), keepOf(src23));
+    _mm_storeu_si128(target,
+                     _mm_packus_epi16(_mm_add_epi16(src01, d01), _mm_add_epi16(src23, d23)));
 }
 #endif
 
@@ -296,6 +354,31 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
             putFiltered<Blend, Modulate>(out[k], top, bottom, fx, fy, mod, blend);
         }
     } else {
+#if defined(__SSE2__) && defined(__x86_64__)
+        if constexpr (std::is_same_v<Blend, pixel::BlendNormal>) {
+            const __m128i stepsS = _mm_set_epi32(3 * st.ds, 2 * st.ds, st.ds, 0);
+            const __m128i stepsT = _mm_set_epi32(3 * st.dt, 2 * st.dt, st.dt, 0);
+            const __m128i fraction = _mm_set1_epi32(0xff);
+            for (; k + 3 <= k1; k += 4, s += 4 * st.ds, t += 4 * st.dt) {
+                uint64_t top[4], bottom[4];
+                for (int i = 0; i < 4; ++i) {
+                    int32_t si = s + i * st.ds, ti = t + i * st.dt;
+                    const uint32_t* p =
+                        src.texels + static_cast<size_t>(ti >> 16) * src.stride + (si >> 16);
+                    top[i] = loadPair(p);
+                    bottom[i] = loadPair(p + src.stride);
+                }
+                if ((top[0] | top[1] | top[2] | top[3] | bottom[0] | bottom[1] | bottom[2] |
+                     bottom[3]) == 0)
+                    continue;
+                __m128i wx = _mm_and_si128(
+                    _mm_srli_epi32(_mm_add_epi32(_mm_set1_epi32(s), stepsS), 8), fraction);
+                __m128i wy = _mm_and_si128(
+                    _mm_srli_epi32(_mm_add_epi32(_mm_set1_epi32(t), stepsT), 8), fraction);
+                blendFourFiltered<Modulate>(out + k, top, bottom, wx, wy, mod);
+            }
+        }
+#endif
         for (; k <= k1; ++k, s += st.ds, t += st.dt) {
             int sx = s >> 16;
             const uint32_t* r0 = src.texels + static_cast<size_t>(t >> 16) * src.stride;
