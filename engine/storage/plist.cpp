@@ -5,6 +5,7 @@
 #include <libxml/tree.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -115,12 +116,6 @@ std::optional<Value> parseElement(const xmlNode* e, int depth) {
     return std::nullopt;
 }
 
-void escapeInto(std::string& out, const std::string& text) {
-    if (!appendXmlText(out, text)) {
-        engineLog("property list: text that XML cannot hold written with U+FFFD in its place");
-    }
-}
-
 std::string shownReal(double v) {
     char buffer[64];
     auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, v);
@@ -130,41 +125,50 @@ std::string shownReal(double v) {
     return text;
 }
 
-void writeValue(std::string& out, const Value& v, int indent) {
-    std::string pad(static_cast<size_t>(indent), '\t');
+const xmlChar* xml(const char* text) {
+    return reinterpret_cast<const xmlChar*>(text);
+}
+
+// A leaf element holding `text`; the library escapes what markup needs.
+void addTextElement(xmlNode* parent, const char* name, const std::string& text) {
+    bool clean = true;
+    const std::string safe = xmlSafeText(text, clean);
+    if (!clean) {
+        engineLog("property list: text that XML cannot hold written with U+FFFD in its place");
+    }
+    xmlNewTextChild(parent, nullptr, xml(name), xml(safe.c_str()));
+}
+
+void addValue(xmlNode* parent, const Value& v) {
     switch (v.type()) {
         case Value::Type::Null:
             return;
         case Value::Type::Bool:
-            out += pad + (v.asBool() ? "<true/>\n" : "<false/>\n");
+            xmlNewChild(parent, nullptr, xml(v.asBool() ? "true" : "false"), nullptr);
             return;
         case Value::Type::Integer:
-            out += pad + "<integer>" + v.asString() + "</integer>\n";
+            addTextElement(parent, "integer", v.asString());
             return;
         case Value::Type::Real:
-            out += pad + "<real>" + shownReal(v.asDouble()) + "</real>\n";
+            addTextElement(parent, "real", shownReal(v.asDouble()));
             return;
         case Value::Type::String:
-            out += pad + "<string>";
-            escapeInto(out, v.asString());
-            out += "</string>\n";
+            addTextElement(parent, "string", v.asString());
             return;
-        case Value::Type::Vector:
-            out += pad + "<array>\n";
-            for (const Value& item : v.asValueVector()) writeValue(out, item, indent + 1);
-            out += pad + "</array>\n";
+        case Value::Type::Vector: {
+            xmlNode* array = xmlNewChild(parent, nullptr, xml("array"), nullptr);
+            for (const Value& item : v.asValueVector()) addValue(array, item);
             return;
-        case Value::Type::Map:
-            out += pad + "<dict>\n";
+        }
+        case Value::Type::Map: {
+            xmlNode* dict = xmlNewChild(parent, nullptr, xml("dict"), nullptr);
             for (const auto& [key, item] : v.asValueMap()) {
                 if (item.isNull()) continue;
-                out += pad + "\t<key>";
-                escapeInto(out, key);
-                out += "</key>\n";
-                writeValue(out, item, indent + 1);
+                addTextElement(dict, "key", key);
+                addValue(dict, item);
             }
-            out += pad + "</dict>\n";
             return;
+        }
     }
 }
 
@@ -208,9 +212,19 @@ std::optional<Value> readPlistFile(const std::string& path) {
 }
 
 std::string writePlist(const Value& root) {
-    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n";
-    writeValue(out, root, 0);
-    out += "</plist>\n";
+    xmlDoc* doc = xmlNewDoc(xml("1.0"));
+    xmlNode* plist = xmlNewNode(nullptr, xml("plist"));
+    xmlNewProp(plist, xml("version"), xml("1.0"));
+    xmlDocSetRootElement(doc, plist);
+    addValue(plist, root);
+    xmlChar* text = nullptr;
+    int size = 0;
+    xmlDocDumpFormatMemoryEnc(doc, &text, &size, "UTF-8", 1);
+    std::string out = text != nullptr ? std::string(reinterpret_cast<const char*>(text),
+                                                    static_cast<size_t>(std::max(size, 0)))
+                                      : std::string();
+    xmlFree(text);
+    xmlFreeDoc(doc);
     return out;
 }
 
@@ -218,10 +232,12 @@ bool writePlistFile(const Value& root, const std::string& path) {
     if (path.empty()) return false;
     // Written next to the target and renamed over it, so the target is always
     // either the old file or the complete new one.
+    const std::string text = writePlist(root);
+    if (text.empty()) return false;  // never replace a file by nothing
     std::string temp = path + ".tmp";
     int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return false;
-    bool ok = writeAll(fd, writePlist(root)) && ::fsync(fd) == 0;
+    bool ok = writeAll(fd, text) && ::fsync(fd) == 0;
     ok = (::close(fd) == 0) && ok;
     if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
     if (!ok) {

@@ -44,8 +44,10 @@ size_t decodeUtf8(const std::string& text, size_t i, uint32_t& code) {
 
 }  // namespace
 
-bool appendXmlText(std::string& out, const std::string& text) {
-    bool clean = true;
+std::string xmlSafeText(const std::string& text, bool& clean) {
+    std::string out;
+    out.reserve(text.size());
+    clean = true;
     for (size_t i = 0; i < text.size();) {
         uint32_t code = 0;
         const size_t length = decodeUtf8(text, i, code);
@@ -55,25 +57,10 @@ bool appendXmlText(std::string& out, const std::string& text) {
             i += length == 0 ? 1 : length;
             continue;
         }
-        switch (code) {
-            case '&':
-                out += "&amp;";
-                break;
-            case '<':
-                out += "&lt;";
-                break;
-            case '>':
-                out += "&gt;";
-                break;
-            case '\r':
-                out += "&#13;";
-                break;
-            default:
-                out.append(text, i, length);
-        }
+        out.append(text, i, length);
         i += length;
     }
-    return clean;
+    return out;
 }
 
 }  // namespace engine

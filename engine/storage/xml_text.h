@@ -4,12 +4,10 @@
 
 namespace engine {
 
-// Appends `text` to `out` as XML character data: markup characters escaped,
-// a carriage return as a character reference (a raw one would read back as a
-// line feed), and every byte sequence XML 1.0 cannot hold (malformed UTF-8,
-// control characters, surrogates, U+FFFE and U+FFFF) as U+FFFD, so the
-// written document always parses again. Returns false when something had to
-// be replaced.
-bool appendXmlText(std::string& out, const std::string& text);
+// `text` as XML 1.0 can hold it: every byte sequence it cannot (malformed
+// UTF-8, control characters other than tab, line feed and carriage return,
+// surrogates, U+FFFE and U+FFFF) becomes U+FFFD, so a document written with
+// it always parses again. `clean` tells whether anything was replaced.
+std::string xmlSafeText(const std::string& text, bool& clean);
 
 }  // namespace engine
