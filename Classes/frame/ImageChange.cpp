@@ -4,13 +4,7 @@
 #include "engine/scene/node.h"
 
 ImageChange* ImageChange::create(const std::string& fileName, float duration) {
-    auto* action = new ImageChange();
-    if (!action->init(fileName, duration)) {
-        delete action;
-        return nullptr;
-    }
-    action->autorelease();
-    return action;
+    return engine::createAutoreleased<ImageChange>(fileName, duration);
 }
 
 bool ImageChange::init(const std::string& name, float duration) {

@@ -20,6 +20,7 @@
 #include "frame/MainScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
+#include "frame/SceneFactory.h"
 #include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
@@ -50,9 +51,7 @@ engine::Sprite* placeSprite(engine::Node* parent, const Placement& p, int z) {
 }  // namespace
 
 engine::Scene* LevelScreen::createScene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = create()) scene->addChild(layer);
-    return scene;
+    return createSceneWith<LevelScreen>();
 }
 
 LevelScreen* LevelScreen::create() {

@@ -18,6 +18,7 @@
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
+#include "frame/SceneFactory.h"
 #include "frame/SceneInput.h"
 #include "frame/SettingPanel.h"
 #include "frame/TransitionRoundFade.h"
@@ -30,9 +31,7 @@ constexpr float kTitleBusySeconds = 2.79f;
 }  // namespace
 
 engine::Scene* MainScreen::createScene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = create()) scene->addChild(layer);
-    return scene;
+    return createSceneWith<MainScreen>();
 }
 
 MainScreen* MainScreen::create() {

@@ -8,13 +8,12 @@
 #include "frame/DesignSpace.h"
 #include "frame/MainScreen.h"
 #include "frame/NodeHelpers.h"
+#include "frame/SceneFactory.h"
 #include "frame/SceneInput.h"
 #include "frame/demoClass.h"
 
 engine::Scene* SplashScreen::createScene() {
-    auto* scene = engine::Scene::create();
-    if (auto* layer = create()) scene->addChild(layer);
-    return scene;
+    return createSceneWith<SplashScreen>();
 }
 
 SplashScreen* SplashScreen::create() {

@@ -1,7 +1,5 @@
 #include "salon/HairSalon.h"
 
-#include <new>
-
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
@@ -17,6 +15,7 @@
 #include "frame/GoogleAnalytics.h"
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
+#include "frame/SceneFactory.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 #include "salon/HairSalonViewConfig.h"
@@ -72,21 +71,11 @@ engine::Vec2 design(float x, float y) {
 }  // namespace
 
 engine::Scene* HairSalon::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    HairSalon* layer = HairSalon::create();
-    if (scene != nullptr && layer != nullptr) scene->addChild(layer, 0);
-    return scene;
+    return createSceneWith<HairSalon>();
 }
 
 HairSalon* HairSalon::create() {
-    HairSalon* layer = new (std::nothrow) HairSalon();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<HairSalon>();
 }
 
 HairSalon::~HairSalon() = default;

@@ -1,7 +1,5 @@
 #include "spa/Spa_View.h"
 
-#include <new>
-
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
@@ -18,6 +16,7 @@
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
+#include "frame/SceneFactory.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 #include "styling/MakeupView.h"
@@ -74,21 +73,11 @@ engine::Vec2 parkedPoint() {
 }
 
 engine::Scene* Spa_View::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    Spa_View* layer = Spa_View::create();
-    if (scene != nullptr && layer != nullptr) scene->addChild(layer);
-    return scene;
+    return createSceneWith<Spa_View>();
 }
 
 Spa_View* Spa_View::create() {
-    Spa_View* layer = new (std::nothrow) Spa_View();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<Spa_View>();
 }
 
 bool Spa_View::init() {
