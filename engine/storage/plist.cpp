@@ -89,7 +89,7 @@ std::optional<Value> parseDict(const xmlNode* e, int depth) {
         map[*key] = std::move(*value);
         c = nextElement(valueNode->next);
     }
-    return Value(std::move(map));
+    return std::optional<Value>(std::in_place, std::move(map));
 }
 
 std::optional<Value> parseArray(const xmlNode* e, int depth) {
@@ -99,7 +99,7 @@ std::optional<Value> parseArray(const xmlNode* e, int depth) {
         if (!value) return std::nullopt;
         items.push_back(std::move(*value));
     }
-    return Value(std::move(items));
+    return std::optional<Value>(std::in_place, std::move(items));
 }
 
 std::optional<Value> parseElement(const xmlNode* e, int depth) {
