@@ -142,19 +142,18 @@ inline void blendFourVertical(uint32_t* out, const uint32_t* upper, const uint32
 
 #if defined(__SSE2__) && defined(__x86_64__)
 // Four neighbouring pixels of a run at once, out[i] a bilinear mix of its own
-// texel pairs top[i] (row above) and bottom[i] (row below), each pair read as
-// one 64-bit word, left texel low; `fx` and `fy` hold the pixels' fractions
-// (0..255) in their 32-bit lanes. Then modulated and blended ONE,
-// ONE_MINUS_SRC_ALPHA. The same bits as four single pixels (bilinear16, then
-// blendNormal16), with no branch on the texels: across the edges of many
-// differently turned pictures those branches are mispredicted all the time.
+// texel pairs in the row above (`top01` holds pixels 0 and 1, `top23` pixels
+// 2 and 3, each pair left texel low) and in the row below (`bottom01`,
+// `bottom23`); `fx` and `fy` hold the pixels' fractions (0..255) in their
+// 32-bit lanes. Then modulated and blended ONE, ONE_MINUS_SRC_ALPHA. The same
+// bits as four single pixels (bilinear16, then blendNormal16), with no branch
+// on the texels: across the edges of many differently turned pictures those
+// branches are mispredicted all the time.
 template <bool Modulate>
-inline void blendFourFiltered(uint32_t* out, const uint64_t (&top)[4], const uint64_t (&bottom)[4],
-                              __m128i fx, __m128i fy, const pixel::Modulation& mod) {
+inline void blendFourFiltered(uint32_t* out, __m128i top01, __m128i top23, __m128i bottom01,
+                              __m128i bottom23, __m128i fx, __m128i fy,
+                              const pixel::Modulation& mod) {
     const __m128i zero = _mm_setzero_si128();
-    auto both = [](uint64_t a, uint64_t b) {
-        return _mm_set_epi64x(static_cast<long long>(b), static_cast<long long>(a));
-    };
     // 7-bit weights, each copied to both 16-bit halves of its lane.
     fx = _mm_srli_epi32(fx, 1);
     fy = _mm_srli_epi32(fy, 1);
@@ -168,12 +167,10 @@ inline void blendFourFiltered(uint32_t* out, const uint64_t (&top)[4], const uin
         if constexpr (Modulate) src = mulDiv256(src, _mm_unpacklo_epi64(mod.lanes, mod.lanes));
         return src;
     };
-    __m128i src01 =
-        pixelPair(both(top[0], top[1]), both(bottom[0], bottom[1]), _mm_shuffle_epi32(fy, 0x00),
-                  _mm_shuffle_epi32(fy, 0x55), _mm_shuffle_epi32(fx, 0x50));
-    __m128i src23 =
-        pixelPair(both(top[2], top[3]), both(bottom[2], bottom[3]), _mm_shuffle_epi32(fy, 0xaa),
-                  _mm_shuffle_epi32(fy, 0xff), _mm_shuffle_epi32(fx, 0xfa));
+    __m128i src01 = pixelPair(top01, bottom01, _mm_shuffle_epi32(fy, 0x00),
+                              _mm_shuffle_epi32(fy, 0x55), _mm_shuffle_epi32(fx, 0x50));
+    __m128i src23 = pixelPair(top23, bottom23, _mm_shuffle_epi32(fy, 0xaa),
+                              _mm_shuffle_epi32(fy, 0xff), _mm_shuffle_epi32(fx, 0xfa));
     // What of the target shows through: 256 - alpha (0 for opaque pixels, so
     // the target is replaced, as blendNormal16 does).
     auto keepOf = [](__m128i v) {
@@ -186,6 +183,35 @@ inline void blendFourFiltered(uint32_t* out, const uint64_t (&top)[4], const uin
     __m128i d23 = mulDiv256(_mm_unpackhi_epi8(d, zero), keepOf(src23));
     _mm_storeu_si128(target,
                      _mm_packus_epi16(_mm_add_epi16(src01, d01), _mm_add_epi16(src23, d23)));
+}
+#endif
+
+#if defined(__SSE2__) && defined(__x86_64__)
+// Four pixels whose sample positions (16.16, minus half a texel) are in the
+// lanes of `s` and `t`, all four texels of each inside the picture; a group
+// whose texels are all transparent is left alone.
+template <bool Modulate>
+inline void filterFourAt(uint32_t* out, __m128i s, __m128i t, const TexelSource& src,
+                         const pixel::Modulation& mod) {
+    const __m128i strideLanes = _mm_set1_epi32(src.stride);
+    const __m128i at =
+        _mm_add_epi32(_mm_madd_epi16(_mm_srai_epi32(t, 16), strideLanes), _mm_srai_epi32(s, 16));
+    alignas(16) int32_t index[4];
+    _mm_store_si128(reinterpret_cast<__m128i*>(index), at);
+    auto pairAt = [&](int i, int below) {
+        return _mm_loadl_epi64(
+            reinterpret_cast<const __m128i*>(src.texels + index[i] + (below ? src.stride : 0)));
+    };
+    __m128i top01 = _mm_unpacklo_epi64(pairAt(0, 0), pairAt(1, 0));
+    __m128i top23 = _mm_unpacklo_epi64(pairAt(2, 0), pairAt(3, 0));
+    __m128i bottom01 = _mm_unpacklo_epi64(pairAt(0, 1), pairAt(1, 1));
+    __m128i bottom23 = _mm_unpacklo_epi64(pairAt(2, 1), pairAt(3, 1));
+    __m128i any = _mm_or_si128(_mm_or_si128(top01, top23), _mm_or_si128(bottom01, bottom23));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xffff) return;
+    const __m128i fraction = _mm_set1_epi32(0xff);
+    blendFourFiltered<Modulate>(out, top01, top23, bottom01, bottom23,
+                                _mm_and_si128(_mm_srli_epi32(s, 8), fraction),
+                                _mm_and_si128(_mm_srli_epi32(t, 8), fraction), mod);
 }
 #endif
 
@@ -356,26 +382,15 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
     } else {
 #if defined(__SSE2__) && defined(__x86_64__)
         if constexpr (std::is_same_v<Blend, pixel::BlendNormal>) {
-            const __m128i stepsS = _mm_set_epi32(3 * st.ds, 2 * st.ds, st.ds, 0);
-            const __m128i stepsT = _mm_set_epi32(3 * st.dt, 2 * st.dt, st.dt, 0);
-            const __m128i fraction = _mm_set1_epi32(0xff);
-            for (; k + 3 <= k1; k += 4, s += 4 * st.ds, t += 4 * st.dt) {
-                uint64_t top[4], bottom[4];
-                for (int i = 0; i < 4; ++i) {
-                    int32_t si = s + i * st.ds, ti = t + i * st.dt;
-                    const uint32_t* p =
-                        src.texels + static_cast<size_t>(ti >> 16) * src.stride + (si >> 16);
-                    top[i] = loadPair(p);
-                    bottom[i] = loadPair(p + src.stride);
+            // Texel offsets come from one multiply-add of 16-bit halves, so
+            // rows and the row length must fit in 15 bits.
+            if (src.stride < 32768 && src.maxY < 32767) {
+                const __m128i stepsS = _mm_set_epi32(3 * st.ds, 2 * st.ds, st.ds, 0);
+                const __m128i stepsT = _mm_set_epi32(3 * st.dt, 2 * st.dt, st.dt, 0);
+                for (; k + 3 <= k1; k += 4, s += 4 * st.ds, t += 4 * st.dt) {
+                    filterFourAt<Modulate>(out + k, _mm_add_epi32(_mm_set1_epi32(s), stepsS),
+                                           _mm_add_epi32(_mm_set1_epi32(t), stepsT), src, mod);
                 }
-                if ((top[0] | top[1] | top[2] | top[3] | bottom[0] | bottom[1] | bottom[2] |
-                     bottom[3]) == 0)
-                    continue;
-                __m128i wx = _mm_and_si128(
-                    _mm_srli_epi32(_mm_add_epi32(_mm_set1_epi32(s), stepsS), 8), fraction);
-                __m128i wy = _mm_and_si128(
-                    _mm_srli_epi32(_mm_add_epi32(_mm_set1_epi32(t), stepsT), 8), fraction);
-                blendFourFiltered<Modulate>(out + k, top, bottom, wx, wy, mod);
             }
         }
 #endif
