@@ -5,10 +5,6 @@
 
 namespace {
 
-std::string pictureOf(const engine::Sprite* sprite) {
-    return sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
-}
-
 class FaceTest : public SalonToolsTest {
 protected:
     void SetUp() override {

@@ -9,23 +9,7 @@ namespace {
 
 constexpr float kMenuX = 70, kNextX = 700.45f, kButtonY = 950;
 
-class NavigationTest : public SalonSceneTest {
-protected:
-    engine::TransitionScene* transition() {
-        engine::Scene* running = runningScene();
-        return running && running->isTransition() ? static_cast<engine::TransitionScene*>(running)
-                                                  : nullptr;
-    }
-    template <class T>
-    bool transitionBrings(float seconds) {
-        engine::TransitionScene* t = transition();
-        if (t == nullptr || t->getDuration() != seconds) return false;
-        for (engine::Node* child : t->getInScene()->getChildren()) {
-            if (dynamic_cast<T*>(child)) return true;
-        }
-        return false;
-    }
-};
+class NavigationTest : public SalonSceneTest {};
 
 TEST_F(NavigationTest, TheMenuButtonReturnsToTheLevelScreenThroughALongFade) {
     openSalon();

@@ -2,19 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "engine/base/value.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
-#include "engine/render/texture.h"
 #include "engine/scene/sprite.h"
 #include "frame/GameGlobals.h"
 #include "salon/HairSalon.h"
 #include "salon/HairSalonViewConfig.h"
-#include "support/game_fixture.h"
+#include "support/scene_test.h"
 
 // Layouts for the salon, built in memory so each test states its strands.
 struct SalonLayout {
@@ -67,7 +65,7 @@ struct SalonLayout {
 
 // A hair salon running as the first scene, with input switched on as the
 // round fade that brings it in would do.
-class SalonSceneTest : public GameFixture {
+class SalonSceneTest : public SceneTest {
 protected:
     void openSalon(const SalonLayout& layout = SalonLayout::standard()) {
         startEngine();
@@ -77,35 +75,6 @@ protected:
         salon = layerAs<HairSalon>();
         ASSERT_NE(salon, nullptr);
         engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
-    }
-
-    // What the launch sets before any activity is built.
-    static void launchSettings() {
-        btn_scaleY = 0.8f;
-        isIphone5 = true;
-    }
-
-    static std::string pictureOf(const engine::Node* node) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : "";
-    }
-
-    int timesPlayed(const std::string& file) {
-        const std::vector<std::string> files = playedEffectFiles();
-        return static_cast<int>(std::count(files.begin(), files.end(), file));
-    }
-
-    // The id of the latest playing of a file, 0 when it never played.
-    unsigned lastPlayId(const std::string& file) {
-        unsigned id = 0;
-        for (const auto& played : playedEffects()) {
-            if (played.file == file) id = played.id;
-        }
-        return id;
-    }
-    bool isPlaying(const std::string& file) {
-        const unsigned id = lastPlayId(file);
-        return id != 0 && audio().isEffectPlaying(id);
     }
 
     int selectedTool() const {

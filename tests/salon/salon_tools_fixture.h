@@ -15,12 +15,12 @@
 #include "engine/scene/sprite.h"
 #include "salon/HairSalon.h"
 #include "salon/HairSalonViewConfig.h"
-#include "support/game_fixture.h"
+#include "support/scene_test.h"
 
 // A running hair salon with a handful of strands whose geometry each test
 // sets itself: every strand is parked far away, straight, at full size, with
 // a 20 x 200 picture, until a test places it.
-class SalonToolsTest : public GameFixture {
+class SalonToolsTest : public SceneTest {
 protected:
     static constexpr int kFront = 3;
     static constexpr int kBack = 2;
@@ -79,12 +79,6 @@ protected:
 
     // A copy of the game's random source: the draws the game takes next.
     static engine::RandomSource upcomingDraws() { return engine::randomSource(); }
-
-    int timesPlayed(const std::string& file) {
-        int n = 0;
-        for (const auto& e : playedEffects()) n += e.file == file ? 1 : 0;
-        return n;
-    }
 
     // Children of the salon layer that show a picture of the given texture.
     std::vector<engine::Sprite*> spritesWithTexture(const engine::Sprite* like) const {

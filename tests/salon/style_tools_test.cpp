@@ -7,10 +7,6 @@ namespace {
 
 using engine::Vec2;
 
-std::string pictureOf(const engine::Sprite* sprite) {
-    return sprite->getTexture() ? sprite->getTexture()->getName() : std::string();
-}
-
 class StyleToolsTest : public SalonToolsTest {
 protected:
     // Falling pieces and puffs: salon children that are neither strands nor

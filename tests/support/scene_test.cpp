@@ -1,0 +1,49 @@
+#include "support/scene_test.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
+#include "engine/render/texture.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/sprite.h"
+#include "frame/GameGlobals.h"
+
+void SceneTest::launchSettings() {
+    btn_scaleY = 0.8f;
+    isIphone5 = true;
+}
+
+bool SceneTest::inputOn() {
+    return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+}
+
+std::string SceneTest::pictureOf(const engine::Node* node) {
+    auto* sprite = dynamic_cast<const engine::Sprite*>(node);
+    return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : "";
+}
+
+int SceneTest::timesPlayed(const std::string& file) {
+    const std::vector<std::string> files = playedEffectFiles();
+    return static_cast<int>(std::count(files.begin(), files.end(), file));
+}
+
+unsigned SceneTest::lastPlayId(const std::string& file) {
+    unsigned id = 0;
+    for (const auto& played : playedEffects()) {
+        if (played.file == file) id = played.id;
+    }
+    return id;
+}
+
+bool SceneTest::isPlaying(const std::string& file) {
+    const unsigned id = lastPlayId(file);
+    return id != 0 && audio().isEffectPlaying(id);
+}
+
+engine::TransitionScene* SceneTest::transition() {
+    engine::Scene* running = runningScene();
+    return running && running->isTransition() ? static_cast<engine::TransitionScene*>(running)
+                                              : nullptr;
+}
