@@ -33,6 +33,16 @@ public:
         return f;
     }
 
+    // A whole-number code (a GL blend factor); values no int can hold fall
+    // back rather than overflow the conversion.
+    int code(const char* key, int fallback) const {
+        const float v = real(key, static_cast<float>(fallback));
+        if (!(v > -2147483648.0f && v < 2147483648.0f)) {
+            complain(key);
+            return fallback;
+        }
+        return static_cast<int>(v);
+    }
     Varied varied(const char* key, const char* varianceKey, Varied fallback) const {
         return {real(key, fallback.value), real(varianceKey, fallback.variance)};
     }
@@ -103,8 +113,8 @@ ParticleDescription parseParticleDescription(const ValueMap& dictionary,
     d.endColor = {in.color("endColor", d.endColor.value),
                   in.color("endColorVariance", d.endColor.variance)};
     d.texture = in.text("texture", "");
-    d.blend = {blendFactorFromGL(static_cast<int>(in.real("blendSource", 1))),
-               blendFactorFromGL(static_cast<int>(in.real("blendDestination", 771)))};
+    d.blend = {blendFactorFromGL(in.code("blendSource", 1)),
+               blendFactorFromGL(in.code("blendDestination", 771))};
 
     std::string position = in.text("positionType", "free");
     if (position == "relative") {
