@@ -6,12 +6,18 @@
 
 void addTouchListener(engine::Node* node, std::function<bool(engine::Touch*)> began,
                       std::function<void(engine::Touch*)> moved,
-                      std::function<void(engine::Touch*)> ended) {
+                      std::function<void(engine::Touch*)> ended,
+                      std::function<void(engine::Touch*)> cancelled) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [began](engine::Touch* t, engine::Event*) { return began(t); };
     listener->onTouchMoved = [moved](engine::Touch* t, engine::Event*) { moved(t); };
     listener->onTouchEnded = [ended](engine::Touch* t, engine::Event*) { ended(t); };
+    if (cancelled) {
+        listener->onTouchCancelled = [cancelled](engine::Touch* t, engine::Event*) {
+            cancelled(t);
+        };
+    }
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener, node);
 }

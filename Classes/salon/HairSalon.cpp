@@ -4,8 +4,6 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/director/services.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/events/event_listener.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
@@ -16,6 +14,7 @@
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/SceneFactory.h"
+#include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 #include "salon/HairSalonViewConfig.h"
@@ -87,7 +86,7 @@ bool HairSalon::init() {
     demoClass::QELPromotion_ShowHomeScreenPopup(false);
     demoClass::QELPromotion_HideMoreButton();
     // The round fade that brings the scene in switches input back on.
-    engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+    setInputEnabled(false);
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
     clearChosenLook();
 
@@ -247,17 +246,11 @@ void HairSalon::buildButtons() {
 }
 
 void HairSalon::installTouchListener() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    listener->onTouchCancelled = [this](engine::Touch* t, engine::Event* e) {
-        onTouchCancelled(t, e);
-    };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    addTouchListener(
+        this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
+        [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
+        [this](engine::Touch* t) { onTouchEnded(t, nullptr); },
+        [this](engine::Touch* t) { onTouchCancelled(t, nullptr); });
 }
 
 void HairSalon::Start_Vocal() {
@@ -270,10 +263,7 @@ void HairSalon::funsoundOn() {
 }
 
 void HairSalon::EnabledKeyBack() {
-    auto* listener = engine::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](int keyCode, engine::Event* e) { onKeyReleased(keyCode, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    addKeyReleaseListener(this, [this](int keyCode) { onKeyReleased(keyCode, nullptr); });
 }
 
 void HairSalon::replaceScene() {
@@ -291,7 +281,7 @@ void HairSalon::replaceScene() {
 }
 
 void HairSalon::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode != static_cast<int>(engine::KeyCode::Back)) return;
+    if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
     unscheduleAllCallbacks();
     engine::Director::getInstance()->replaceScene(

@@ -4,8 +4,6 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/director/services.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/events/event_listener.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -17,6 +15,7 @@
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SceneFactory.h"
+#include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 #include "styling/MakeupView.h"
@@ -56,10 +55,6 @@ void runButtonPulse(engine::Sprite* button) {
     button->runAction(engine::Sequence::create(engine::ScaleTo::create(0.5f, sx + grow, sy + grow),
                                                engine::ScaleTo::create(0.5f, sx, sy),
                                                engine::DelayTime::create(3.0f)));
-}
-
-engine::EventDispatcher* dispatcher() {
-    return engine::Director::getInstance()->getEventDispatcher();
 }
 
 void replaceThroughRoundFade(engine::Scene* incoming) {
@@ -147,21 +142,18 @@ void Spa_View::buildToolEffects() {
 }
 
 void Spa_View::installTouchListener() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addTouchListener(
+        this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
+        [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
+        [this](engine::Touch* t) { onTouchEnded(t, nullptr); });
 }
 
 void Spa_View::Touch_Enable() {
-    dispatcher()->setEnabled(true);
+    setInputEnabled(true);
 }
 
 void Spa_View::Touch_Disable() {
-    dispatcher()->setEnabled(false);
+    setInputEnabled(false);
 }
 
 void Spa_View::ShowOnShare() {
@@ -185,9 +177,7 @@ void Spa_View::Start_Vocal() {
 }
 
 void Spa_View::EnabledKeyBack() {
-    auto* listener = engine::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](int keyCode, engine::Event* e) { onKeyReleased(keyCode, e); };
-    dispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    addKeyReleaseListener(this, [this](int keyCode) { onKeyReleased(keyCode, nullptr); });
 }
 
 void Spa_View::menuTap() {
@@ -217,7 +207,7 @@ void Spa_View::navigate() {
 }
 
 void Spa_View::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode != static_cast<int>(engine::KeyCode::Back)) return;
+    if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
     unscheduleUpdate();
     unscheduleAllCallbacks();
