@@ -92,9 +92,7 @@ TEST_F(SpaCompletion, APendingStepBurstBecomesThePhaseBurstAtItsOwnTime) {
 
 TEST_F(SpaCompletion, ComplimentsShareTheVoiceChannelAndCoverAllSeven) {
     openReadySpa();
-    const std::set<std::string> clips = {"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",
-                                         "PERFECT.mp3",  "SUPERB .mp3",    "WONDERFUL .mp3",
-                                         "WOW .mp3"};
+    const std::set<std::string> clips(kCheers.begin(), kCheers.end());
     std::set<std::string> heard;
     unsigned previous = spa->voiceSoundId;
     for (int i = 0; i < 80; ++i) {

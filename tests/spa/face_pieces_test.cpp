@@ -11,10 +11,6 @@ namespace {
 
 using engine::Vec2;
 
-const std::vector<std::string> kCheers{"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",
-                                       "PERFECT.mp3",  "SUPERB .mp3",    "WONDERFUL .mp3",
-                                       "WOW .mp3"};
-
 // Fingers that bring a slice (held 30 above the finger) onto an eye square.
 const Vec2 kSliceOnLeftEye{317, 540};
 const Vec2 kFirstSliceOnRightEye{494, 540};
@@ -41,11 +37,6 @@ protected:
         pickUp(patch);
         moveTo(finger);
         release();  // dropped: input is off while the patch settles
-    }
-    int cheersSince(size_t mark) {
-        int n = 0;
-        for (const std::string& cheer : kCheers) n += timesPlayedSince(mark, cheer);
-        return n;
     }
 };
 

@@ -11,9 +11,6 @@ namespace {
 
 using engine::Vec2;
 
-const std::vector<std::string> kCheers{"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",
-                                       "PERFECT.mp3",  "SUPERB .mp3",    "WONDERFUL .mp3",
-                                       "WOW .mp3"};
 const Vec2 kSteamerOnFace{400, 400};
 const Vec2 kSpongeOnFace{400, 500};
 const Vec2 kOffTheFace{100, 800};
@@ -31,11 +28,6 @@ protected:
         for (int pass = 0; pass < 3 && spa->currentTool == kSpray; ++pass) {
             for (int i = 1; i <= 44 && spa->currentTool == kSpray; ++i) moveTo(sprayFingerFor(i));
         }
-    }
-    int cheersSince(size_t mark) {
-        int n = 0;
-        for (const std::string& cheer : kCheers) n += timesPlayedSince(mark, cheer);
-        return n;
     }
     void rub(int times, Vec2 at) {
         for (int i = 0; i < times; ++i) moveTo(at + Vec2(static_cast<float>(i % 2), 0));

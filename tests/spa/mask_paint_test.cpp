@@ -23,10 +23,6 @@ struct Brush {
 const Brush kYellow{kYellowBrush, 1, kYellowTowel, {-50, 100}, "APPLY SOME MASK .mp3"};
 const Brush kRed{kRedBrush, 2, kRedTowel, {-35, 95}, "APPLY SNOTHER MASK1 .mp3"};
 
-const std::vector<std::string> kCheers{"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",
-                                       "PERFECT.mp3",  "SUPERB .mp3",    "WONDERFUL .mp3",
-                                       "WOW .mp3"};
-
 class MaskPaintTest : public SpaToolsTest {
 protected:
     // Alpha of the paint texture at a scene point (row 0 of the pixels is the top).
@@ -53,11 +49,6 @@ protected:
                 moveTo(fingerFor(brush, spa->checkpointPos[i]));
             }
         }
-    }
-    int cheersSince(size_t mark) {
-        int n = 0;
-        for (const std::string& cheer : kCheers) n += timesPlayedSince(mark, cheer);
-        return n;
     }
 };
 

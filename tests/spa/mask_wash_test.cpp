@@ -143,9 +143,6 @@ TEST_F(MaskWashTest, TowelWipesTheDropsUnderItsSquareAndCompletesWhenAllAreDry) 
         int mask;
         int cheers;  // random compliments at the drying
     };
-    const std::vector<std::string> cheers{"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",
-                                          "PERFECT.mp3",  "SUPERB .mp3",    "WONDERFUL .mp3",
-                                          "WOW .mp3"};
     for (const Case& c : {Case{kYellowTowel, 1, 0}, Case{kRedTowel, 2, 1}}) {
         SCOPED_TRACE(c.towel);
         showPage(c.towel == kYellowTowel ? 1 : 2);
@@ -163,9 +160,7 @@ TEST_F(MaskWashTest, TowelWipesTheDropsUnderItsSquareAndCompletesWhenAllAreDry) 
         EXPECT_EQ(dropsWithTag(0), 28);
         EXPECT_EQ(spa->toolDone[c.towel], 1);
         EXPECT_EQ(spa->toolIcon[c.towel]->getOpacity(), 150);
-        int cheered = 0;
-        for (const std::string& cheer : cheers) cheered += timesPlayedSince(effects, cheer);
-        EXPECT_EQ(cheered, c.cheers);
+        EXPECT_EQ(cheersSince(effects), c.cheers);
         release();
         advance(0.6);
         EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), 1);

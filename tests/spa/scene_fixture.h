@@ -15,6 +15,11 @@
 #include "spa/Spa_View.h"
 #include "support/scene_test.h"
 
+// The compliments the spa picks from when a step is done.
+inline const std::vector<std::string> kCheers{"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",
+                                              "PERFECT.mp3",  "SUPERB .mp3",    "WONDERFUL .mp3",
+                                              "WOW .mp3"};
+
 // A spa running as the first scene. Its timers start as it enters, as they
 // would when the round fade brings it in.
 class SpaSceneTest : public SceneTest {

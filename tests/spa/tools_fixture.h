@@ -47,4 +47,10 @@ protected:
         return n;
     }
     size_t effectMark() { return playedEffects().size(); }
+    // Compliments of any kind played since the effect mark.
+    int cheersSince(size_t firstEffect) {
+        int n = 0;
+        for (const std::string& cheer : kCheers) n += timesPlayedSince(firstEffect, cheer);
+        return n;
+    }
 };
