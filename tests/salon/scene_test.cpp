@@ -156,10 +156,7 @@ TEST_F(SalonBuildTest, EntryClearsTheChosenLookAndTellsAnalytics) {
     SetNecless = 7;
     setShoes = 10;
     openSalon();
-    for (int value : {SetHair, SetEyeBall, SetLips, SetEyeLash, SetEyeShadow, SetBlush, SetEyering,
-                      SetNecless, setDress, setpurse, setShoes}) {
-        EXPECT_EQ(value, 0);
-    }
+    EXPECT_EQ(chosenLook(), std::vector<int>(11, 0));
     bool sent = false;
     for (const auto& call : javaCalls()) {
         sent |= call.name == "sendScreen" && call.argument == "ZOLT_HairSalon";

@@ -38,10 +38,7 @@ TEST_F(SpaScene, WhateverLookWasChosenItIsClearedOnceTheSpaIsBuilt) {
     setpurse = 10;
     setShoes = 1;
     openSpa();
-    for (int slot : {SetHair, SetEyeBall, SetLips, SetEyeLash, SetEyeShadow, SetBlush, SetEyering,
-                     SetNecless, setDress, setpurse, setShoes}) {
-        EXPECT_EQ(slot, 0);
-    }
+    EXPECT_EQ(chosenLook(), std::vector<int>(11, 0));
 }
 
 TEST_F(SpaScene, ButtonsBackgroundAndCelebrationLayersSitWhereTheSceneNeedsThem) {

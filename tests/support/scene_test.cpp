@@ -1,7 +1,6 @@
 #include "support/scene_test.h"
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
@@ -17,6 +16,11 @@ void SceneTest::launchSettings() {
 
 bool SceneTest::inputOn() {
     return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
+}
+
+std::vector<int> SceneTest::chosenLook() {
+    return {SetHair,    SetEyeBall, SetLips,  SetEyeLash, SetEyeShadow, SetBlush,
+            SetEyering, SetNecless, setDress, setpurse,   setShoes};
 }
 
 std::string SceneTest::pictureOf(const engine::Node* node) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/scene/node.h"
 #include "engine/scene/transition.h"
@@ -13,6 +14,9 @@ protected:
     // What the launch sets before any activity is built.
     static void launchSettings();
     static bool inputOn();
+    // The eleven slots of the chosen look, hair to shoes, as the game keeps
+    // them between activities.
+    static std::vector<int> chosenLook();
 
     // The name of the picture a sprite shows; "" for no sprite or texture.
     static std::string pictureOf(const engine::Node* node);
