@@ -1,7 +1,5 @@
 #include "styling/DressupView.h"
 
-#include <new>
-
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
@@ -16,6 +14,7 @@
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
+#include "frame/SceneFactory.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 
@@ -51,21 +50,11 @@ void runDressupWobble(engine::Node* node) {
 }
 
 engine::Scene* DressupView::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    DressupView* layer = DressupView::create();
-    if (scene != nullptr && layer != nullptr) scene->addChild(layer, 0);
-    return scene;
+    return createSceneWith<DressupView>();
 }
 
 DressupView* DressupView::create() {
-    DressupView* layer = new (std::nothrow) DressupView();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<DressupView>();
 }
 
 DressupView::~DressupView() {

@@ -1,7 +1,5 @@
 #include "styling/MakeupView.h"
 
-#include <new>
-
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
@@ -16,6 +14,7 @@
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
+#include "frame/SceneFactory.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 #include "styling/DressupView.h"
@@ -55,21 +54,11 @@ const CharacterPart kCharacterParts[] = {
 }  // namespace
 
 engine::Scene* MakeupView::createScene() {
-    engine::Scene* scene = engine::Scene::create();
-    MakeupView* layer = MakeupView::create();
-    if (scene != nullptr && layer != nullptr) scene->addChild(layer);
-    return scene;
+    return createSceneWith<MakeupView>();
 }
 
 MakeupView* MakeupView::create() {
-    MakeupView* layer = new (std::nothrow) MakeupView();
-    if (layer == nullptr) return nullptr;
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return engine::createAutoreleased<MakeupView>();
 }
 
 MakeupView::~MakeupView() {
