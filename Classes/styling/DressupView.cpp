@@ -4,8 +4,6 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/director/services.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/events/event_listener.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
@@ -15,6 +13,7 @@
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SceneFactory.h"
+#include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 
@@ -140,15 +139,10 @@ void DressupView::buildThumbnails() {
 }
 
 void DressupView::installTouchListener() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->setSwallowTouches(false);
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    addTouchListener(
+        this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
+        [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
+        [this](engine::Touch* t) { onTouchEnded(t, nullptr); });
 }
 
 DressupView::ThumbArray& DressupView::thumbsOf(int category) {
@@ -195,11 +189,11 @@ void DressupView::navigate() {
 }
 
 void DressupView::Touch_Enable() {
-    engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+    setInputEnabled(true);
 }
 
 void DressupView::Touch_Disable() {
-    engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+    setInputEnabled(false);
 }
 
 void DressupView::Tap_Sound() {
@@ -211,14 +205,11 @@ void DressupView::Start_Vocal() {
 }
 
 void DressupView::EnabledKeyBack() {
-    auto* listener = engine::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](int keyCode, engine::Event* e) { onKeyReleased(keyCode, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    addKeyReleaseListener(this, [this](int keyCode) { onKeyReleased(keyCode, nullptr); });
 }
 
 void DressupView::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode != static_cast<int>(engine::KeyCode::Back)) return;
+    if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
     unscheduleAllCallbacks();
     engine::audio().stopAllEffects();

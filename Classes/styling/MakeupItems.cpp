@@ -4,13 +4,13 @@
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/director/services.h"
-#include "engine/events/event_dispatcher.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
+#include "frame/SceneInput.h"
 #include "styling/MakeupView.h"
 
 namespace {
@@ -89,7 +89,7 @@ void MakeupView::categoryAction(int category) {
 
     isSidePagingLocked = true;
     scheduleOnce([this](float) { thumbTapEnable(); }, 0.7f, kThumbTapEnableKey);
-    engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+    setInputEnabled(false);
     scheduleOnce([this](float) { Touch_Enable(); }, 0.5f, kTouchEnableKey);
 
     if (previousItem[category] != item) {

@@ -9,14 +9,13 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/director/services.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/events/event_listener.h"
 #include "engine/events/touch.h"
 #include "engine/platform/log.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
+#include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
 #include "styling/MakeupView.h"
 
@@ -153,14 +152,11 @@ void MakeupView::doEyeRotationEnd() {
 }
 
 void MakeupView::EnabledKeyBack() {
-    auto* listener = engine::EventListenerKeyboard::create();
-    listener->onKeyReleased = [this](int keyCode, engine::Event* e) { onKeyReleased(keyCode, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    addKeyReleaseListener(this, [this](int keyCode) { onKeyReleased(keyCode, nullptr); });
 }
 
 void MakeupView::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode != static_cast<int>(engine::KeyCode::Back)) return;
+    if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
     // A pending navigate among them: the back key wins over a button tap.
     unscheduleAllCallbacks();

@@ -4,8 +4,6 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
 #include "engine/director/services.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/events/event_listener.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
@@ -15,6 +13,7 @@
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SceneFactory.h"
+#include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 #include "styling/DressupView.h"
@@ -74,7 +73,7 @@ bool MakeupView::init() {
     demoClass::QELPromotion_ShowHomeScreenPopup(false);
     demoClass::QELPromotion_HideMoreButton();
     // The round fade that brings the scene in switches input back on.
-    engine::Director::getInstance()->getEventDispatcher()->setEnabled(false);
+    setInputEnabled(false);
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
     whichLevel = 3;
     currentCategory = kMakeupHair;
@@ -157,14 +156,10 @@ void MakeupView::CreateThumb() {
 }
 
 void MakeupView::installTouchListener() {
-    auto* listener = engine::EventListenerTouchOneByOne::create();
-    listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) {
-        return onTouchBegan(t, e);
-    };
-    listener->onTouchMoved = [this](engine::Touch* t, engine::Event* e) { onTouchMoved(t, e); };
-    listener->onTouchEnded = [this](engine::Touch* t, engine::Event* e) { onTouchEnded(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
-        listener, this);
+    addTouchListener(
+        this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
+        [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
+        [this](engine::Touch* t) { onTouchEnded(t, nullptr); });
 }
 
 void MakeupView::pulseForever(engine::Node* node, float duration, engine::Vec2 growth) {
@@ -199,7 +194,7 @@ void MakeupView::navigate() {
 }
 
 void MakeupView::Touch_Enable() {
-    engine::Director::getInstance()->getEventDispatcher()->setEnabled(true);
+    setInputEnabled(true);
 }
 
 void MakeupView::Tap_Sound() {
