@@ -20,9 +20,6 @@
 #include "styling/MakeupView.h"
 
 namespace {
-bool inputOn() {
-    return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
-}
 int sceneStarts(GameSession& session, const std::string& name) {
     int count = 0;
     for (const std::string& line : session.logLinesWithoutTime()) count += line == "scene " + name;

@@ -20,9 +20,6 @@ engine::Scene* sceneWithLayer() {
     return scene;
 }
 
-bool inputOn() {
-    return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
-}
 }  // namespace
 
 class RoundFadeTest : public FrameTest {

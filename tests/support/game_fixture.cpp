@@ -12,6 +12,7 @@
 #include "engine/director/headless_services.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
+#include "engine/events/event_dispatcher.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transition.h"
 #include "engine/storage/plist.h"
@@ -234,6 +235,10 @@ engine::RecordingJavaBridge& GameSession::java() {
 engine::RecordingAudio& GameSession::audio() {
     startEngine();
     return dynamic_cast<engine::RecordingAudio&>(engine::audio());
+}
+
+bool GameSession::inputOn() {
+    return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
 }
 
 std::vector<std::string> GameSession::playedEffectFiles() {

@@ -81,6 +81,8 @@ public:
     void keyBack() { key(6); }
     void background();
     void foreground();
+    // Whether the engine's event dispatcher lets input through.
+    static bool inputOn();
 
     // --- finders (the running scene; a running transition's two scenes) ---
     engine::Scene* runningScene() const;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/director/director.h"
-#include "engine/events/event_dispatcher.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -12,10 +10,6 @@
 void SceneTest::launchSettings() {
     btn_scaleY = 0.8f;
     isIphone5 = true;
-}
-
-bool SceneTest::inputOn() {
-    return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
 }
 
 std::vector<int> SceneTest::chosenLook() {

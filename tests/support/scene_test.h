@@ -13,7 +13,6 @@ class SceneTest : public GameFixture {
 protected:
     // What the launch sets before any activity is built.
     static void launchSettings();
-    static bool inputOn();
     // The eleven slots of the chosen look, hair to shoes, as the game keeps
     // them between activities.
     static std::vector<int> chosenLook();
