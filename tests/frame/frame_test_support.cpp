@@ -25,13 +25,6 @@ int FrameTest::countJavaCalls(const std::string& classDotMethod, size_t from) {
     return count;
 }
 
-int FrameTest::countEffects(const std::string& file, size_t fromEffect) {
-    int count = 0;
-    const auto& played = playedEffects();
-    for (size_t i = fromEffect; i < played.size(); ++i) count += played[i].file == file ? 1 : 0;
-    return count;
-}
-
 void FrameTest::bootToSplash() {
     ASSERT_TRUE(boot());
     step();

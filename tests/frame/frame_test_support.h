@@ -16,8 +16,6 @@ protected:
     std::vector<std::string> javaCallsSince(size_t from = 0);
     // How many Java calls of "Class.method" there were since `from`.
     int countJavaCalls(const std::string& classDotMethod, size_t from = 0);
-    // How many times a sound effect file was played since `fromEffect`.
-    int countEffects(const std::string& file, size_t fromEffect = 0);
 
     void bootToSplash();
     // The title scene, just after it started running (direct entry).

@@ -243,7 +243,7 @@ TEST_F(FrameTest, TwoFingersEndingOnThePlayButtonClickTwiceAndChangeOnce) {
     up(kSplashPlayX, kSplashPlayY, 0);
     up(kSplashPlayX + 5, kSplashPlayY, 1);
     step(3);
-    EXPECT_EQ(countEffects("Other button.mp3"), 2);
+    EXPECT_EQ(timesPlayed("Other button.mp3"), 2);
     int titleScenes = 0;
     for (const std::string& line : logLinesWithoutTime()) titleScenes += line == "scene MainScreen";
     EXPECT_EQ(titleScenes, 1);

@@ -56,7 +56,7 @@ TEST_F(FrameTest, TheTitleStartsItsMusicAndPromotionOneSecondIn) {
     EXPECT_EQ(audio().currentMusic(), "");
     advance(0.1);
     EXPECT_EQ(audio().currentMusic(), "main screen.mp3");
-    EXPECT_EQ(countEffects("VARENTHI.mp3"), 1);
+    EXPECT_EQ(timesPlayed("VARENTHI.mp3"), 1);
     std::vector<std::string> expected = {"AppActivity.showMore", "AppActivity.mainScreenTrue"};
     EXPECT_EQ(javaCallsSince(since), expected);
 }
@@ -76,7 +76,7 @@ TEST_F(FrameTest, ATitleTapSpeaksAgainAndIsBusyFor279Seconds) {
     const engine::Vec2 at = title->titleSprite->getPosition();
     tap(at.x, at.y);
     EXPECT_TRUE(title->isTitleBusy);
-    EXPECT_EQ(countEffects("VARENTHI.mp3"), 2);
+    EXPECT_EQ(timesPlayed("VARENTHI.mp3"), 2);
     advance(2.7);
     EXPECT_TRUE(title->isTitleBusy);
     advance(0.15);
@@ -142,7 +142,7 @@ protected:
         const engine::Vec2 at = panel->settingItems[k]->getPosition();
         tap(at.x, at.y);
     }
-    int clicks() { return countEffects("Other button.mp3", effectsAtStart); }
+    int clicks() { return timesPlayed("Other button.mp3", effectsAtStart); }
     void openPanel() {
         tapItem(0);
         advance(2.0);
@@ -188,8 +188,7 @@ TEST_F(GearTest, MusicAndSoundSwitchesActThroughTheVolumes) {
     tapItem(2);
     EXPECT_EQ(effects, 0);
     EXPECT_FLOAT_EQ(audio().getEffectsVolume(), 0.0f);
-    EXPECT_EQ(countEffects("Other button.mp3", effectsBefore), 1)
-        << "switching sound off is silent";
+    EXPECT_EQ(timesPlayed("Other button.mp3", effectsBefore), 1) << "switching sound off is silent";
     advance(0.3);
     tapItem(2);
     EXPECT_EQ(effects, 1);
@@ -198,7 +197,7 @@ TEST_F(GearTest, MusicAndSoundSwitchesActThroughTheVolumes) {
     tapItem(1);
     EXPECT_EQ(music, 1);
     EXPECT_FLOAT_EQ(audio().getBackgroundMusicVolume(), 1.0f);
-    EXPECT_EQ(countEffects("Other button.mp3", effectsBefore), 3);
+    EXPECT_EQ(timesPlayed("Other button.mp3", effectsBefore), 3);
 }
 
 TEST_F(GearTest, AShareSavesTheScreenshotAndHoldsFurtherSharesForFourSeconds) {

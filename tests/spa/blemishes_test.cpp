@@ -60,7 +60,7 @@ TEST_F(BlemishesTest, PoppedPimpleLeavesItsMarkAndABurstWhereTheLayerHasIt) {
     EXPECT_TRUE(spa->pimpleDot[4]->isVisible());
     EXPECT_EQ(spa->pimpleDot[4]->getPosition(), spa->pimpleSpot[4]);
     EXPECT_EQ(burstsAt(spa->pimpleSpot[4]), 1);
-    EXPECT_EQ(timesPlayedSince(effects, "pimple remove.mp3"), 1);
+    EXPECT_EQ(timesPlayed("pimple remove.mp3", effects), 1);
     EXPECT_EQ(spa->roundHint[4]->ringSprite->getOpacity(), 0);
     // The others stay.
     EXPECT_NE(spa->pimpleSprite[3]->getTag(), 10);
@@ -74,7 +74,7 @@ TEST_F(BlemishesTest, OneSweepRemovesEveryTargetItReaches) {
     const size_t effects = effectMark();
     moveTo(pinFingerFor(1));
     for (int i : {1, 2, 3}) EXPECT_EQ(spa->pimpleSprite[i]->getTag(), 10);
-    EXPECT_EQ(timesPlayedSince(effects, "pimple remove.mp3"), 3);
+    EXPECT_EQ(timesPlayed("pimple remove.mp3", effects), 3);
 }
 
 TEST_F(BlemishesTest, MarkRemoverWaitsForThePimples) {
@@ -96,7 +96,7 @@ TEST_F(BlemishesTest, MarkRemoverWaitsForThePimples) {
     EXPECT_EQ(spa->voiceSoundId, lastPlayId("ALL THE PIMPLES ARE GONE NOW .mp3"));
     release();
     advance(0.6);
-    EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), 1);
+    EXPECT_EQ(timesPlayed("particle 1.mp3", effects), 1);
     // The pin sets no step flag.
     EXPECT_EQ(spa->toolDone[kPimplePin], 0);
 }
@@ -109,7 +109,7 @@ TEST_F(BlemishesTest, MarksRemovedCompleteTheStepAndLockTheRemover) {
     EXPECT_EQ(spa->roundHint[5]->ringSprite->getPosition(), spa->pimpleSpot[5]);
     const size_t effects = effectMark();
     for (int i = 1; i <= 8; ++i) moveTo(removerFingerFor(i));
-    EXPECT_EQ(timesPlayedSince(effects, "face dot remover.mp3"), 8);
+    EXPECT_EQ(timesPlayed("face dot remover.mp3", effects), 8);
     EXPECT_EQ(spa->toolDone[kDotRemover], 1);
     EXPECT_EQ(spa->toolIcon[kDotRemover]->getOpacity(), 150);
     EXPECT_EQ(spa->pimpleDot[1]->getTag(), 20);
@@ -128,13 +128,13 @@ TEST_F(BlemishesTest, FinishedStepsDoNotRepeatWhenTheirSpotsAreSweptAgain) {
     const size_t effects = effectMark();
     pickUp(kPimplePin);
     moveTo(pinFingerFor(1));
-    EXPECT_EQ(timesPlayedSince(effects, "pimple remove.mp3"), 0);
-    EXPECT_EQ(timesPlayedSince(effects, "ALL THE PIMPLES ARE GONE NOW .mp3"), 0);
+    EXPECT_EQ(timesPlayed("pimple remove.mp3", effects), 0);
+    EXPECT_EQ(timesPlayed("ALL THE PIMPLES ARE GONE NOW .mp3", effects), 0);
     EXPECT_EQ(spa->pimpleSprite[1]->getTag(), 20);
     EXPECT_EQ(spa->toolIcon[kDotRemover]->getOpacity(), 150);
     EXPECT_EQ(spa->currentTool, kPimplePin);
     // The pin's pick-up still speaks.
-    EXPECT_EQ(timesPlayedSince(effects, "REMOVE THE PIMPLES .mp3"), 1);
+    EXPECT_EQ(timesPlayed("REMOVE THE PIMPLES .mp3", effects), 1);
 }
 
 TEST_F(BlemishesTest, TweezersPluckHairsThatJumpAndFallAway) {
@@ -148,7 +148,7 @@ TEST_F(BlemishesTest, TweezersPluckHairsThatJumpAndFallAway) {
     EXPECT_NE(spa->eyebrowHair[1]->getTag(), 10);
     EXPECT_TRUE(spa->closedEyes->isVisible());
     // Two hairs in quick succession: one snap of the tweezers.
-    EXPECT_EQ(timesPlayedSince(effects, "tweezer.mp3"), 1);
+    EXPECT_EQ(timesPlayed("tweezer.mp3", effects), 1);
     advance(0.25);
     EXPECT_EQ(pictureOf(tweezers), "SV_tweezers_u11.png");
     advance(0.1);
@@ -156,7 +156,7 @@ TEST_F(BlemishesTest, TweezersPluckHairsThatJumpAndFallAway) {
     advance(1.3);
     EXPECT_LT(spa->eyebrowHair[2]->getPosition().y, spa->hairSpot[2].y - 1900);
     moveTo(tweezersFingerFor(3));
-    EXPECT_EQ(timesPlayedSince(effects, "tweezer.mp3"), 2);
+    EXPECT_EQ(timesPlayed("tweezer.mp3", effects), 2);
 }
 
 TEST_F(BlemishesTest, EighthHairCompletesTheStepWhileItStillJumps) {

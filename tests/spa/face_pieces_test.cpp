@@ -87,7 +87,7 @@ TEST_F(FacePiecesTest, ShowerTakesASingleSliceOffWithoutCompletingTheStep) {
     ASSERT_EQ(spa->leftEyeCucumber, 2);
     const size_t effects = effectMark();
     showerTheEyes();
-    EXPECT_EQ(timesPlayedSince(effects, "Cucumber pick out.mp3"), 1);
+    EXPECT_EQ(timesPlayed("Cucumber pick out.mp3", effects), 1);
     EXPECT_EQ(spa->leftEyeCucumber, 0);
     EXPECT_EQ(spa->toolInHand[kCucumber1]->getTag(), 0);
     EXPECT_EQ(spa->toolInHand[kCucumber1]->getLocalZOrder(), 30);
@@ -114,7 +114,7 @@ TEST_F(FacePiecesTest, ShowerOverBothCoveredEyesCompletesTheStepOnce) {
         EXPECT_EQ(cheersSince(effects), round == 1 ? 1 : 0);
         release();
         advance(0.7);
-        EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), round == 1 ? 1 : 0);
+        EXPECT_EQ(timesPlayed("particle 1.mp3", effects), round == 1 ? 1 : 0);
     }
 }
 
@@ -140,9 +140,9 @@ TEST_F(FacePiecesTest, SecondPatchFinishesBothHalfASecondLater) {
     layPatch(kLeftEyePatch, kLeftPatchOnCircle);
     const size_t effects = effectMark();
     advance(0.45);
-    EXPECT_EQ(timesPlayedSince(effects, "tape apply.mp3"), 0);
+    EXPECT_EQ(timesPlayed("tape apply.mp3", effects), 0);
     advance(0.1);
-    EXPECT_EQ(timesPlayedSince(effects, "tape apply.mp3"), 2);
+    EXPECT_EQ(timesPlayed("tape apply.mp3", effects), 2);
     EXPECT_EQ(spa->voiceSoundId, lastPlayId("WELL DONE NO MORE DARK CIRCLES .mp3"));
     EXPECT_EQ(spa->toolDone[kLeftEyePatch], 1);
     EXPECT_EQ(spa->toolDone[kRightEyePatch], 1);
@@ -156,7 +156,7 @@ TEST_F(FacePiecesTest, SecondPatchFinishesBothHalfASecondLater) {
         EXPECT_EQ(spa->toolIcon[icon]->getOpacity(), 150);
         EXPECT_EQ(spa->toolIcon[icon]->getScale(), 1);
     }
-    EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), 1);
+    EXPECT_EQ(timesPlayed("particle 1.mp3", effects), 1);
 }
 
 TEST_F(FacePiecesTest, NoseStripIsLaidThenPeeledByATapOnIt) {
@@ -183,10 +183,10 @@ TEST_F(FacePiecesTest, NoseStripIsLaidThenPeeledByATapOnIt) {
     advance(0.4);
     EXPECT_EQ(strip->getPosition(), Vec2(1500, 432));
     EXPECT_EQ(spa->toolIcon[kNoseStrip]->getOpacity(), 150);
-    EXPECT_EQ(timesPlayedSince(effects, "tape apply.mp3"), 1);
+    EXPECT_EQ(timesPlayed("tape apply.mp3", effects), 1);
     tap(399, 540);
     tap(1500 - 768, 432);
-    EXPECT_EQ(timesPlayedSince(effects, "tape apply.mp3"), 1);
+    EXPECT_EQ(timesPlayed("tape apply.mp3", effects), 1);
 }
 
 TEST_F(FacePiecesTest, StripDroppedOffTheNoseGoesBackToThePanel) {

@@ -68,7 +68,7 @@ TEST_F(FinishingTest, FortyFourthCheckpointFinishesTheSprayStarsOnlyTheFirstTime
         EXPECT_TRUE(spa->openEyes->isVisible());
         release();
         advance(0.6);
-        EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), round == 1 ? 1 : 0);
+        EXPECT_EQ(timesPlayed("particle 1.mp3", effects), round == 1 ? 1 : 0);
     }
 }
 
@@ -179,7 +179,7 @@ TEST_F(FinishingTest, PickUpPromptsOfSprayAndSteamerComeOneTimeInNine) {
             SCOPED_TRACE(c.prompt);
             const size_t effects = effectMark();
             pickUp(c.tool, prompt);
-            EXPECT_EQ(timesPlayedSince(effects, c.prompt), prompt ? 1 : 0);
+            EXPECT_EQ(timesPlayed(c.prompt, effects), prompt ? 1 : 0);
             release();
             advance(0.6);
         }

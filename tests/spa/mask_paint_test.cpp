@@ -147,13 +147,13 @@ TEST_F(MaskPaintTest, EachMoveCoversTheLowestUncoveredCheckpointUnderTheBrush) {
     EXPECT_EQ(spa->coverageCheckpoint[9]->getTag(), 10);
     EXPECT_EQ(spa->coveredCount, 2);
     // The paint sound plays at most once per 1.1 s.
-    EXPECT_EQ(timesPlayedSince(effects, "purple mask.mp3"), 1);
+    EXPECT_EQ(timesPlayed("purple mask.mp3", effects), 1);
     advance(1.0);
     moveTo(finger);
-    EXPECT_EQ(timesPlayedSince(effects, "purple mask.mp3"), 1);
+    EXPECT_EQ(timesPlayed("purple mask.mp3", effects), 1);
     advance(0.2);
     moveTo(finger);
-    EXPECT_EQ(timesPlayedSince(effects, "purple mask.mp3"), 2);
+    EXPECT_EQ(timesPlayed("purple mask.mp3", effects), 2);
     EXPECT_EQ(spa->coveredCount, 4);
 }
 
@@ -174,7 +174,7 @@ TEST_F(MaskPaintTest, CoveredFaceShowsTheWholeMaskAndCheersOnlyTheFirstTime) {
         EXPECT_EQ(cheersSince(effects), round == 1 ? 1 : 0);
         release();
         advance(0.6);
-        EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), round == 1 ? 1 : 0);
+        EXPECT_EQ(timesPlayed("particle 1.mp3", effects), round == 1 ? 1 : 0);
     }
 }
 
@@ -200,7 +200,7 @@ TEST_F(MaskPaintTest, PickUpPromptsOneTimeInNine) {
             SCOPED_TRACE(brush.tool * 10 + prompt);
             const size_t effects = effectMark();
             pickUp(brush.tool, prompt);
-            EXPECT_EQ(timesPlayedSince(effects, brush.prompt), prompt ? 1 : 0);
+            EXPECT_EQ(timesPlayed(brush.prompt, effects), prompt ? 1 : 0);
             if (prompt) {
                 EXPECT_EQ(spa->voiceSoundId, lastPlayId(brush.prompt));
             }

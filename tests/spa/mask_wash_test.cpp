@@ -72,7 +72,7 @@ TEST_F(MaskWashTest, WashedOffMaskLeavesTheFaceWetAndTheTowelUsable) {
     EXPECT_EQ(dropsWithTag(20), 28);
     EXPECT_TRUE(spa->waterDrop[1]->isVisible());
     EXPECT_EQ(spa->toolIcon[kYellowTowel]->getOpacity(), 255);
-    EXPECT_EQ(timesPlayedSince(effects, "AHA I AM FEELING SO GOOD .mp3"), 1);
+    EXPECT_EQ(timesPlayed("AHA I AM FEELING SO GOOD .mp3", effects), 1);
     EXPECT_EQ(spa->voiceSoundId, lastPlayId("AHA I AM FEELING SO GOOD .mp3"));
     // The loop sound stopped with the shower's return.
     EXPECT_FALSE(isPlaying("HV_shower.mp3"));
@@ -90,7 +90,7 @@ TEST_F(MaskWashTest, PartlyPaintedMaskWashesOffWithoutCelebrationOrOverlay) {
     EXPECT_EQ(dropsWithTag(20), 28);
     EXPECT_EQ(spa->toolIcon[kYellowTowel]->getOpacity(), 255);
     EXPECT_EQ(spa->toolDone[kYellowShower], 0);
-    EXPECT_EQ(timesPlayedSince(effects, "AHA I AM FEELING SO GOOD .mp3"), 0);
+    EXPECT_EQ(timesPlayed("AHA I AM FEELING SO GOOD .mp3", effects), 0);
     EXPECT_EQ(spa->dirtOverlay->getOpacity(), 255);
     EXPECT_EQ(spa->overlayCleared[1], 0);
 }
@@ -163,7 +163,7 @@ TEST_F(MaskWashTest, TowelWipesTheDropsUnderItsSquareAndCompletesWhenAllAreDry) 
         EXPECT_EQ(cheersSince(effects), c.cheers);
         release();
         advance(0.6);
-        EXPECT_EQ(timesPlayedSince(effects, "particle 1.mp3"), 1);
+        EXPECT_EQ(timesPlayed("particle 1.mp3", effects), 1);
     }
 }
 
@@ -200,13 +200,13 @@ TEST_F(MaskWashTest, RubSoundWaitsForTheSharedGate) {
     // The square 50 above the finger on the mask's box; no drop needed.
     moveTo({400, 500});
     moveTo({402, 500});
-    EXPECT_EQ(timesPlayedSince(effects, "towel RUB.mp3"), 1);
+    EXPECT_EQ(timesPlayed("towel RUB.mp3", effects), 1);
     EXPECT_EQ(spa->toolLoopSoundId, lastPlayId("towel RUB.mp3"));
     advance(1.05);
     moveTo({150, 200});
-    EXPECT_EQ(timesPlayedSince(effects, "towel RUB.mp3"), 1);
+    EXPECT_EQ(timesPlayed("towel RUB.mp3", effects), 1);
     moveTo({400, 500});
-    EXPECT_EQ(timesPlayedSince(effects, "towel RUB.mp3"), 2);
+    EXPECT_EQ(timesPlayed("towel RUB.mp3", effects), 2);
 }
 
 TEST_F(MaskWashTest, DropsDripForTheWholeVisitWhetherShownOrNot) {

@@ -40,17 +40,11 @@ protected:
         }
     }
 
-    int timesPlayedSince(size_t firstEffect, const std::string& file) {
-        int n = 0;
-        const auto& played = playedEffects();
-        for (size_t i = firstEffect; i < played.size(); ++i) n += played[i].file == file ? 1 : 0;
-        return n;
-    }
     size_t effectMark() { return playedEffects().size(); }
     // Compliments of any kind played since the effect mark.
     int cheersSince(size_t firstEffect) {
         int n = 0;
-        for (const std::string& cheer : kCheers) n += timesPlayedSince(firstEffect, cheer);
+        for (const std::string& cheer : kCheers) n += timesPlayed(cheer, firstEffect);
         return n;
     }
 };

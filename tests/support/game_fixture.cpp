@@ -247,6 +247,13 @@ std::vector<std::string> GameSession::playedEffectFiles() {
     return files;
 }
 
+int GameSession::timesPlayed(const std::string& file, size_t fromEffect) {
+    int count = 0;
+    const auto& played = playedEffects();
+    for (size_t i = fromEffect; i < played.size(); ++i) count += played[i].file == file ? 1 : 0;
+    return count;
+}
+
 engine::UserDefaults& GameSession::defaults() {
     startEngine();
     return engine::userDefaults();

@@ -134,6 +134,9 @@ public:
         return audio().playedEffects();
     }
     std::vector<std::string> playedEffectFiles();
+    // How many times a sound effect file was played, from the effect with
+    // index fromEffect on (a mark taken as playedEffects().size()).
+    int timesPlayed(const std::string& file, size_t fromEffect = 0);
     engine::UserDefaults& defaults();
     // What the stored defaults file holds now (empty when absent or bad).
     engine::ValueMap storedDefaultsFile() const;

@@ -1,7 +1,5 @@
 #include "support/scene_test.h"
 
-#include <algorithm>
-
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
@@ -20,11 +18,6 @@ std::vector<int> SceneTest::chosenLook() {
 std::string SceneTest::pictureOf(const engine::Node* node) {
     auto* sprite = dynamic_cast<const engine::Sprite*>(node);
     return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : "";
-}
-
-int SceneTest::timesPlayed(const std::string& file) {
-    const std::vector<std::string> files = playedEffectFiles();
-    return static_cast<int>(std::count(files.begin(), files.end(), file));
 }
 
 unsigned SceneTest::lastPlayId(const std::string& file) {

@@ -20,7 +20,6 @@ protected:
     // The name of the picture a sprite shows; "" for no sprite or texture.
     static std::string pictureOf(const engine::Node* node);
 
-    int timesPlayed(const std::string& file);
     // The id of the latest playing of a file, 0 when it never played.
     unsigned lastPlayId(const std::string& file);
     bool isPlaying(const std::string& file);
