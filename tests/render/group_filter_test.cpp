@@ -98,6 +98,49 @@ TEST_P(GroupFilterTest, FourFilteredPixelsMatchOnePixelAtATime) {
     }
 }
 
+TEST_P(GroupFilterTest, EightPixelsAtATimeMatchOnePixelAtATime) {
+    if (!engine::raster::wideVectorsAvailable()) GTEST_SKIP() << "no 256-bit vectors here";
+    const engine::pixel::Modulation mod = modulationOf(GetParam());
+    constexpr int kSide = 24;
+    std::mt19937 random(5);
+    std::vector<uint32_t> texels(kSide * kSide);
+    for (uint32_t& t : texels) t = randomTexel(random);
+    engine::raster::TexelSource src{};
+    src.texels = texels.data();
+    src.stride = kSide;
+    src.maxX = src.maxY = kSide - 1;
+    src.wide = true;
+    for (int round = 0; round < 2000; ++round) {
+        // Eight steps of up to 1.5 texels each way from the centre stay
+        // inside, with the second row and column of every sample.
+        int32_t s = (8 << 16) + static_cast<int32_t>(random() % 0x10000);
+        int32_t t = (8 << 16) + static_cast<int32_t>(random() % 0x10000);
+        int32_t ds = static_cast<int32_t>(random() % 0x30000) - 0x18000;
+        int32_t dt = static_cast<int32_t>(random() % 0x30000) - 0x18000;
+        if (ds < 0) s += 3 << 16;
+        if (dt < 0) t += 3 << 16;
+        uint32_t target[8], expected[8];
+        for (int i = 0; i < 8; ++i) target[i] = expected[i] = randomTexel(random);
+        for (int i = 0; i < 8; ++i) {
+            int32_t si = s + i * ds, ti = t + i * dt;
+            const uint32_t* p = texels.data() + (ti >> 16) * kSide + (si >> 16);
+            uint32_t fx = (static_cast<uint32_t>(si) >> 8) & 0xff;
+            uint32_t fy = (static_cast<uint32_t>(ti) >> 8) & 0xff;
+            if (mod.identity())
+                engine::raster::putFiltered<engine::pixel::BlendNormal, false>(
+                    expected[i], pairOf(p[0], p[1]), pairOf(p[kSide], p[kSide + 1]), fx, fy, mod,
+                    {});
+            else
+                engine::raster::putFiltered<engine::pixel::BlendNormal, true>(
+                    expected[i], pairOf(p[0], p[1]), pairOf(p[kSide], p[kSide + 1]), fx, fy, mod,
+                    {});
+        }
+        engine::raster::filterEightRun(!mod.identity(), target, 8, s, t, ds, dt, src, mod);
+        for (int i = 0; i < 8; ++i)
+            ASSERT_EQ(target[i], expected[i]) << "round " << round << " pixel " << i;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Modulations, GroupFilterTest,
                          testing::Values(ModulationCase{"untinted", 255, 255, 255, 255},
                                          ModulationCase{"tinted", 255, 208, 26, 255},

@@ -142,12 +142,16 @@ uint32_t BlendGeneric::apply(uint32_t s, uint32_t d) const {
 }  // namespace pixel
 
 SoftwareRenderer::SoftwareRenderer(int width, int height)
-    : width_(std::max(0, width)),
+    : wideVectors_(raster::wideVectorsAvailable()),
+      width_(std::max(0, width)),
       height_(std::max(0, height)),
       own_(static_cast<size_t>(width_) * height_ * 4, 0) {}
 
 SoftwareRenderer::SoftwareRenderer(Texture2D& target)
-    : width_(target.getPixelsWide()), height_(target.getPixelsHigh()), bound_(&target) {
+    : wideVectors_(raster::wideVectorsAvailable()),
+      width_(target.getPixelsWide()),
+      height_(target.getPixelsHigh()),
+      bound_(&target) {
     if (target.pixels().size() != static_cast<size_t>(width_) * height_ * 4) {
         engineLog("render target \"" + target.getName() + "\" has no pixels of its size; resized");
         target.pixels().assign(static_cast<size_t>(width_) * height_ * 4, 0);
@@ -312,6 +316,7 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
     src.rowFirst = rows.first.data();
     src.rowLast = rows.last.data();
     src.rowOpaque = rows.rowOpaque.data();
+    src.wide = wideVectors_;
 
     Modulation mod;
     mod.r = pixel::mul255(tint.r, opacity);

@@ -71,6 +71,8 @@ private:
     // Carries out a deferred clear.
     void resolveClear() const;
 
+    // The processor runs the eight-pixel filter loop.
+    bool wideVectors_;
     int width_;
     int height_;
     std::vector<uint8_t> own_;

@@ -27,7 +27,19 @@ struct TexelSource {
     const int* rowFirst;
     const int* rowLast;
     const uint8_t* rowOpaque;
+    // The processor runs the eight-pixel loop (wideVectorsAvailable()).
+    bool wide = false;
 };
+
+// True when the processor runs 256-bit integer vector instructions.
+bool wideVectorsAvailable();
+
+// `count` (a multiple of eight) pixels of a run from `out` on, blended ONE,
+// ONE_MINUS_SRC_ALPHA, eight at a time; sample positions s, t (16.16, minus
+// half a texel) step by ds, dt, and every texel they read lies inside the
+// picture, whose rows and row length fit in 15 bits. Only when `src.wide`.
+void filterEightRun(bool modulate, uint32_t* out, int count, int32_t s, int32_t t, int32_t ds,
+                    int32_t dt, const TexelSource& src, const pixel::Modulation& mod);
 
 // Texel coordinates minus half a texel (16.16) at the run's first pixel, and
 // their steps per pixel.
@@ -385,6 +397,12 @@ void drawTexturedRun(uint32_t* out, int n, SpanStart st, const TexelSource& src,
             // Texel offsets come from one multiply-add of 16-bit halves, so
             // rows and the row length must fit in 15 bits.
             if (src.stride < 32768 && src.maxY < 32767) {
+                if (int count = (k1 - k + 1) & ~7; src.wide && count > 0) {
+                    filterEightRun(Modulate, out + k, count, s, t, st.ds, st.dt, src, mod);
+                    k += count;
+                    s += count * st.ds;
+                    t += count * st.dt;
+                }
                 const __m128i stepsS = _mm_set_epi32(3 * st.ds, 2 * st.ds, st.ds, 0);
                 const __m128i stepsT = _mm_set_epi32(3 * st.dt, 2 * st.dt, st.dt, 0);
                 for (; k + 3 <= k1; k += 4, s += 4 * st.ds, t += 4 * st.dt) {
