@@ -1,9 +1,7 @@
 #include "styling/DressupView.h"
 
 #include "engine/actions/actions.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/director/director.h"
-#include "engine/director/services.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
@@ -16,6 +14,7 @@
 #include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
+#include "styling/BackToLevelScreen.h"
 
 ParticleSetup* par_dressup = nullptr;
 
@@ -209,10 +208,5 @@ void DressupView::EnabledKeyBack() {
 }
 
 void DressupView::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode != kBackKey) return;
-    engine::audio().stopAllEffects();
-    unscheduleAllCallbacks();
-    engine::audio().stopAllEffects();
-    engine::Director::getInstance()->replaceScene(
-        TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+    if (keyCode == kBackKey) leaveForLevelScreen(this);
 }

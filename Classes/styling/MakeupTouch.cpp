@@ -6,17 +6,13 @@
 #include <cmath>
 
 #include "engine/actions/actions.h"
-#include "engine/audio/audio_engine.h"
-#include "engine/director/director.h"
-#include "engine/director/services.h"
 #include "engine/events/touch.h"
 #include "engine/platform/log.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
-#include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/SceneInput.h"
-#include "frame/TransitionRoundFade.h"
+#include "styling/BackToLevelScreen.h"
 #include "styling/MakeupView.h"
 
 namespace {
@@ -156,11 +152,5 @@ void MakeupView::EnabledKeyBack() {
 }
 
 void MakeupView::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode != kBackKey) return;
-    engine::audio().stopAllEffects();
-    // A pending navigate among them: the back key wins over a button tap.
-    unscheduleAllCallbacks();
-    engine::audio().stopAllEffects();
-    engine::Director::getInstance()->replaceScene(
-        TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+    if (keyCode == kBackKey) leaveForLevelScreen(this);
 }
