@@ -21,3 +21,7 @@ float POSY() {
 float averageDesignFactor() {
     return (POSX() + POSY()) / 2;
 }
+
+engine::Vec2 designPoint(float x, float y) {
+    return {x * POSX(), y * POSY()};
+}

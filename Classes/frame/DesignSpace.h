@@ -9,6 +9,8 @@ float POSX();
 float POSY();
 // (POSX + POSY) / 2, the factor of uniform scales.
 float averageDesignFactor();
+// A design point in window units: (x * POSX, y * POSY).
+engine::Vec2 designPoint(float x, float y);
 
 // The same rules for a given window size (used by the functions above).
 float designFactorX(engine::Size window);

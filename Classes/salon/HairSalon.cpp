@@ -63,10 +63,6 @@ int usableStrandCount(int listed, int needed, const char* group) {
     return listed < 0 ? 0 : listed;
 }
 
-engine::Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
-
 }  // namespace
 
 engine::Scene* HairSalon::createScene() {
@@ -110,7 +106,7 @@ bool HairSalon::init() {
 
     schedule([this](float) { Random_Animation(); }, 3.0f, kRandomAnimationKey);
     ResetAllFlag();
-    BlowerMethod(design(283, 1003));
+    BlowerMethod(designPoint(283, 1003));
     selectTool(kShampoo);
     schedule([this](float) { ShowHint(); }, 6.0f, kShowHintKey);
     ShowHint();
@@ -149,8 +145,8 @@ void HairSalon::buildFace() {
 }
 
 void HairSalon::buildPanel() {
-    nextPageArrow = createSprite(this, "HV_Next_Button.png", design(718, 80), 6011);
-    previousPageArrow = createSprite(this, "HV_Prev_Button.png", design(50, 80), 6011);
+    nextPageArrow = createSprite(this, "HV_Next_Button.png", designPoint(718, 80), 6011);
+    previousPageArrow = createSprite(this, "HV_Prev_Button.png", designPoint(50, 80), 6011);
     previousPageArrow->setVisible(false);
 
     for (int i = 1; i <= kToolCount; ++i) {
@@ -159,7 +155,7 @@ void HairSalon::buildPanel() {
     }
     for (int tool : kIconOrder) {
         const HairToolInfo& info = hairToolInfo(tool);
-        toolIcon[tool] = createSprite(this, info.icon, design(info.home.x, info.home.y), 6010);
+        toolIcon[tool] = createSprite(this, info.icon, designPoint(info.home.x, info.home.y), 6010);
         toolIcon[tool]->setVisible(info.page == 1);
     }
     // The shower's icon hangs from its handle for the whole visit.
@@ -185,7 +181,7 @@ void HairSalon::buildPanel() {
 }
 
 void HairSalon::buildOverlays() {
-    toolCollider = createSprite(this, "HV_Black_Dot.png", design(650, 100), -1000);
+    toolCollider = createSprite(this, "HV_Black_Dot.png", designPoint(650, 100), -1000);
     shampooHand = createSprite(this, "HV_ShampooHand.png", {0, 0}, 6013);
     towelSprite = createSprite(this, "HV_Towel_On_Face.png", {0, 0}, 6013);
     showerHead = createSprite(this, "SV_Panel_Shower_Use.png", {0, 0}, 6013);
@@ -239,9 +235,9 @@ void HairSalon::buildStrands() {
 
 void HairSalon::buildButtons() {
     const float buttonScaleY = POSY() * btn_scaleY;
-    menuButton = createSprite(this, "new_menu.png", design(70, 956.24f), 1000);
+    menuButton = createSprite(this, "new_menu.png", designPoint(70, 956.24f), 1000);
     menuButton->setScale(POSX(), buttonScaleY);
-    nextButton = createSprite(this, "new_next.png", design(700.45f, 956.24f), 1000);
+    nextButton = createSprite(this, "new_next.png", designPoint(700.45f, 956.24f), 1000);
     nextButton->setScale(POSX(), buttonScaleY);
 }
 

@@ -12,10 +12,6 @@
 
 namespace {
 
-engine::Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
-
 // Where pimple i and its mark lie (character layer), where the squeezed layer
 // shows them on the screen (their pick targets, unscaled), and where stray
 // eyebrow hair i lies (character layer).
@@ -71,23 +67,23 @@ void Spa_View::Create_character() {
         characterLayer->addChild(roundHint[i], 27);
     }
 
-    faceSprite = onFace(characterLayer, "SV_Body-&-face.png", design(397, 369), 2, true);
-    eyeBackSprite = onFace(characterLayer, "SV_Eyeback.png", design(400, 601), 0, true);
-    eyeBallSprite = onFace(characterLayer, "SV_eyeball.png", design(400, 601), 0, true);
+    faceSprite = onFace(characterLayer, "SV_Body-&-face.png", designPoint(397, 369), 2, true);
+    eyeBackSprite = onFace(characterLayer, "SV_Eyeback.png", designPoint(400, 601), 0, true);
+    eyeBallSprite = onFace(characterLayer, "SV_eyeball.png", designPoint(400, 601), 0, true);
     openEyes = squeezedOnScene(this, "SV_Eyelesh.png", {402, 590}, 24);
     closedEyes = squeezedOnScene(this, "SV_Eye_EB.png", {400, 583}, 25);
     closedEyes->setVisible(false);
     hairTowel = squeezedOnScene(this, "SV_hair_towel.png",
                                 {406 * px, 756 * py - static_cast<float>(I5_Height)}, 16);
-    eyebrowSprite = onFace(characterLayer, "SV_Eyebrow.png", design(399, 661), 3, true);
-    dirtOverlay = onFace(characterLayer, "SV_dirty-mask.png", design(398, 577), 5, false);
+    eyebrowSprite = onFace(characterLayer, "SV_Eyebrow.png", designPoint(399, 661), 3, true);
+    dirtOverlay = onFace(characterLayer, "SV_dirty-mask.png", designPoint(398, 577), 5, false);
     dirtOverlay->setOpacity(255);
-    dotOverlay = onFace(characterLayer, "SV_face_dot.png", design(400, 552), 5, false);
+    dotOverlay = onFace(characterLayer, "SV_face_dot.png", designPoint(400, 552), 5, false);
     dotOverlay->setOpacity(255);
 
     for (int i = 1; i <= kSpaPimpleCount; ++i) {
         const FaceSpot& spot = kFaceSpots[i - 1];
-        pimpleSpot[i] = design(spot.pimple.x, spot.pimple.y);
+        pimpleSpot[i] = designPoint(spot.pimple.x, spot.pimple.y);
     }
     for (int i = 1; i <= kSpaPimpleCount; ++i) pickSpot[i] = kFaceSpots[i - 1].pick;
     const float a = averageDesignFactor();
@@ -100,13 +96,14 @@ void Spa_View::Create_character() {
         pickTarget[i]->setScale(0.3f * a);
     }
 
-    darkCircle[0] = onFace(characterLayer, "SV_eyedarkpart2.png", design(305, 568), 2, false);
-    darkCircle[1] = onFace(characterLayer, "SV_eyedarkpart1.png", design(499, 572), 2, false);
-    blackheadOverlay = onFace(characterLayer, "SV_nose_dirty_mask.png", design(399, 541), 5, false);
+    darkCircle[0] = onFace(characterLayer, "SV_eyedarkpart2.png", designPoint(305, 568), 2, false);
+    darkCircle[1] = onFace(characterLayer, "SV_eyedarkpart1.png", designPoint(499, 572), 2, false);
+    blackheadOverlay =
+        onFace(characterLayer, "SV_nose_dirty_mask.png", designPoint(399, 541), 5, false);
 
     for (int i = 1; i <= kSpaPimpleCount; ++i) {
         const FaceSpot& spot = kFaceSpots[i - 1];
-        hairSpot[i] = design(spot.hair.x, spot.hair.y);
+        hairSpot[i] = designPoint(spot.hair.x, spot.hair.y);
     }
     char picture[40];
     for (int i = 1; i <= kSpaPimpleCount; ++i) {
@@ -117,11 +114,12 @@ void Spa_View::Create_character() {
         eyebrowHair[i] = onFace(characterLayer, picture, hairSpot[i], 5, false);
     }
 
-    sprayOverlay = onFace(characterLayer, "SV_spray_Mask.png", design(403, 570), 4, true);
+    sprayOverlay = onFace(characterLayer, "SV_spray_Mask.png", designPoint(403, 570), 4, true);
     sprayOverlay->setOpacity(0);
 
     const char* const maskPictures[] = {"SV_yellowmask.png", "SV_redmask.png", "SV_redmask.png"};
-    const engine::Vec2 maskAt[] = {design(403, 570), design(403, 570), design(376, 499)};
+    const engine::Vec2 maskAt[] = {designPoint(403, 570), designPoint(403, 570),
+                                   designPoint(376, 499)};
     for (int i = 1; i <= 3; ++i) {
         maskSprite[i] = squeezedOnScene(this, maskPictures[i - 1], maskAt[i - 1], 12);
         maskSprite[i]->setVisible(false);
@@ -129,7 +127,7 @@ void Spa_View::Create_character() {
     }
     for (int i = 1; i <= 3; ++i) {
         // Only the box counts: the area the shower must reach.
-        washZone[i] = createSprite(this, maskPictures[i - 1], design(403, 570), 12);
+        washZone[i] = createSprite(this, maskPictures[i - 1], designPoint(403, 570), 12);
         washZone[i]->setScale(0.7f * px, 0.7f * py);
         washZone[i]->setVisible(false);
     }
@@ -142,7 +140,7 @@ void Spa_View::Create_character() {
 
     paintTexture =
         engine::RenderTexture::create(static_cast<int>(768 * px), static_cast<int>(1024 * py));
-    paintTexture->setPosition(design(384, 512));
+    paintTexture->setPosition(designPoint(384, 512));
     addChild(paintTexture, 15);
     paintTexture->setTag(1);
 

@@ -22,10 +22,6 @@
 
 namespace {
 
-engine::Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
-
 // The tools' particle systems and invisible hit sprites, all made at the
 // parked point. Particle systems are added at z 0 and then given their z.
 struct ToolEffect {
@@ -64,7 +60,7 @@ void replaceThroughRoundFade(engine::Scene* incoming) {
 }  // namespace
 
 engine::Vec2 parkedPoint() {
-    return design(100000, 100000);
+    return designPoint(100000, 100000);
 }
 
 engine::Scene* Spa_View::createScene() {
@@ -113,9 +109,9 @@ bool Spa_View::init() {
 
 void Spa_View::buildButtons() {
     const float buttonScaleY = POSY() * btn_scaleY;
-    nextButton = createSprite(this, "new_next.png", design(704, 975), 50);
+    nextButton = createSprite(this, "new_next.png", designPoint(704, 975), 50);
     nextButton->setScale(POSX(), buttonScaleY);
-    menuButton = createSprite(this, "new_menu.png", design(68, 975), 50);
+    menuButton = createSprite(this, "new_menu.png", designPoint(68, 975), 50);
     menuButton->setScale(POSX(), buttonScaleY);
 }
 
