@@ -26,6 +26,5 @@ void enterActivity(engine::Layer* layer, const char* screenName) {
 
 void returnToLevelScreen() {
     engine::audio().stopAllEffects();
-    engine::Director::getInstance()->replaceScene(
-        TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+    replaceThroughRoundFade(LevelScreen::createScene());
 }

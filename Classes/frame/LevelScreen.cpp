@@ -222,13 +222,12 @@ void LevelScreen::Redirect() {
     engine::audio().stopAllEffects();
     engine::Scene* next = createActivityScene(whichLevel);
     if (!next) return;
-    engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, next));
+    replaceThroughRoundFade(next);
 }
 
 void LevelScreen::NavigateToMain() {
     engine::audio().stopAllEffects();
-    engine::Director::getInstance()->replaceScene(
-        TransitionRoundFade::create(1.0f, MainScreen::createScene()));
+    replaceThroughRoundFade(MainScreen::createScene());
 }
 
 void LevelScreen::onKeyReleased(int keyCode, engine::Event*) {
@@ -244,6 +243,5 @@ void LevelScreen::onKeyReleased(int keyCode, engine::Event*) {
     demoClass::QELPromotion_HideMoreButton();
     unscheduleAllCallbacks();
     engine::audio().stopAllEffects();
-    engine::Director::getInstance()->replaceScene(
-        TransitionRoundFade::create(1.0f, MainScreen::createScene()));
+    replaceThroughRoundFade(MainScreen::createScene());
 }

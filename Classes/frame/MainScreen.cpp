@@ -239,8 +239,7 @@ void MainScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void MainScreen::navigate() {
-    engine::Director::getInstance()->replaceScene(
-        TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+    replaceThroughRoundFade(LevelScreen::createScene());
     engine::devLog("main2222");
 }
 

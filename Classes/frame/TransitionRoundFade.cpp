@@ -19,6 +19,10 @@ TransitionRoundFade* TransitionRoundFade::create(float duration, engine::Scene* 
     return transition;
 }
 
+void replaceThroughRoundFade(engine::Scene* incoming, float seconds) {
+    engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(seconds, incoming));
+}
+
 void TransitionRoundFade::onEnter() {
     TransitionScene::onEnter();
     const engine::Size win = engine::Director::getInstance()->getWinSize();

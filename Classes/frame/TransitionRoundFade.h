@@ -15,3 +15,7 @@ public:
     void onExit() override;
     const char* transitionName() const override { return "TransitionRoundFade"; }
 };
+
+// Replaces the running scene with `incoming` through a round fade of the
+// given length.
+void replaceThroughRoundFade(engine::Scene* incoming, float seconds = 1.0f);

@@ -268,11 +268,9 @@ void HairSalon::replaceScene() {
     // next button was tapped.
     if (nextButton->getOpacity() == 255) {
         nextButton->setOpacity(253);
-        engine::Director::getInstance()->replaceScene(
-            TransitionRoundFade::create(1.0f, Spa_View::createScene()));
+        replaceThroughRoundFade(Spa_View::createScene());
     } else {
-        engine::Director::getInstance()->replaceScene(
-            TransitionRoundFade::create(1.5f, LevelScreen::createScene()));
+        replaceThroughRoundFade(LevelScreen::createScene(), 1.5f);
     }
 }
 
@@ -280,6 +278,5 @@ void HairSalon::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
     unscheduleAllCallbacks();
-    engine::Director::getInstance()->replaceScene(
-        TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+    replaceThroughRoundFade(LevelScreen::createScene());
 }

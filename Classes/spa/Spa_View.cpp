@@ -53,10 +53,6 @@ void runButtonPulse(engine::Sprite* button) {
                                                engine::DelayTime::create(3.0f)));
 }
 
-void replaceThroughRoundFade(engine::Scene* incoming) {
-    engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, incoming));
-}
-
 }  // namespace
 
 engine::Vec2 parkedPoint() {
