@@ -8,15 +8,14 @@
 #include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "frame/ActivityEntry.h"
 #include "frame/DesignSpace.h"
 #include "frame/GameGlobals.h"
-#include "frame/GoogleAnalytics.h"
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/SceneFactory.h"
 #include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
-#include "frame/demoClass.h"
 #include "salon/HairSalonViewConfig.h"
 #include "spa/Spa_View.h"
 
@@ -78,9 +77,7 @@ HairSalon::~HairSalon() = default;
 bool HairSalon::init() {
     if (!engine::Layer::init()) return false;
 
-    GoogleAnalytics::sendScreen("ZOLT_HairSalon");
-    demoClass::QELPromotion_ShowHomeScreenPopup(false);
-    demoClass::QELPromotion_HideMoreButton();
+    announceActivity("ZOLT_HairSalon");
     // The round fade that brings the scene in switches input back on.
     setInputEnabled(false);
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");

@@ -7,9 +7,9 @@
 #include "engine/particles/particle_system.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "frame/ActivityEntry.h"
 #include "frame/DesignSpace.h"
 #include "frame/GameGlobals.h"
-#include "frame/GoogleAnalytics.h"
 #include "frame/HintAnimation.h"
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
@@ -17,7 +17,6 @@
 #include "frame/SceneFactory.h"
 #include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
-#include "frame/demoClass.h"
 #include "styling/MakeupView.h"
 
 namespace {
@@ -70,9 +69,7 @@ Spa_View* Spa_View::create() {
 bool Spa_View::init() {
     if (!engine::Layer::init()) return false;
 
-    GoogleAnalytics::sendScreen("ZOLT_Spa_View");
-    demoClass::QELPromotion_ShowHomeScreenPopup(false);
-    demoClass::QELPromotion_HideMoreButton();
+    announceActivity("ZOLT_Spa_View");
     // The round fade that brings the scene in switches input back on.
     Touch_Disable();
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, kEnabledKeyBackKey);
