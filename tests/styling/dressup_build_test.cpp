@@ -2,6 +2,8 @@
 // look, and the ways out of it.
 
 #include "dressup_scene_fixture.h"
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "frame/LevelScreen.h"
 #include "frame/ParticleSetup.h"

@@ -2,23 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
-#include "engine/director/director.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/render/texture.h"
-#include "engine/scene/sprite.h"
-#include "engine/scene/transition.h"
 #include "frame/GameGlobals.h"
 #include "styling/DressupCategory.h"
 #include "styling/DressupView.h"
-#include "support/game_fixture.h"
+#include "styling_scene_test.h"
 
 // The dress-up scene running as the first scene, with the chosen look set
 // before it is built.
-class DressupSceneTest : public GameFixture {
+class DressupSceneTest : public StylingSceneTest {
 protected:
     void SetUp() override { resetGameGlobals(); }
 
@@ -29,36 +23,12 @@ protected:
     }
     // Built and stepped one frame: input is still off.
     void openDressupAtOnce() {
-        startEngine();
-        btn_scaleY = 0.8f;
-        isIphone5 = true;
-        runScene(DressupView::createScene());
-        view = layerAs<DressupView>();
+        view = openAsFirstScene<DressupView>();
         ASSERT_NE(view, nullptr);
-    }
-
-    static bool inputOn() {
-        return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
-    }
-
-    static std::string pictureOf(const engine::Node* node) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : "";
     }
 
     static bool collapsed(const engine::Node* node) {
         return node->getScaleX() == 0 && node->getScaleY() == 0;
-    }
-
-    int timesPlayed(const std::string& file) {
-        const std::vector<std::string> files = playedEffectFiles();
-        return static_cast<int>(std::count(files.begin(), files.end(), file));
-    }
-
-    std::vector<std::string> effectsSince(size_t playedBefore) {
-        std::vector<std::string> files = playedEffectFiles();
-        files.erase(files.begin(), files.begin() + static_cast<long>(playedBefore));
-        return files;
     }
 
     // A tap a little off the slot's centre of item `item` of the category.
@@ -85,11 +55,6 @@ protected:
         return shown;
     }
 
-    engine::TransitionScene* transition() {
-        engine::Scene* running = runningScene();
-        return running && running->isTransition() ? static_cast<engine::TransitionScene*>(running)
-                                                  : nullptr;
-    }
     int sceneChangesLogged(size_t since) {
         int changes = 0;
         for (const std::string& line : linesSince(since)) {

@@ -2,6 +2,8 @@
 // panel's input pause, the menu button, and the eyes that follow the finger.
 
 #include "dressup_scene_fixture.h"
+#include "engine/director/director.h"
+#include "engine/events/event_dispatcher.h"
 #include "frame/LevelScreen.h"
 
 namespace {

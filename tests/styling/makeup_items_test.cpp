@@ -101,7 +101,7 @@ TEST_F(ItemChoice, AnotherThumbnailOfTheCategoryReplacesTheItemWithoutCountingAg
     EXPECT_EQ(pictureOf(makeup->hairSprite), "Makeup_Hair3.png");
     EXPECT_EQ(SetHair, 3);
     EXPECT_EQ(makeup->doneCount, 1);
-    const std::vector<std::string> voices = voicesOf(playedSince(before));
+    const std::vector<std::string> voices = voicesOf(effectsSince(before));
     ASSERT_EQ(voices.size(), 1u);
     EXPECT_TRUE(isCheeringClip(voices[0])) << voices[0];
 }
@@ -177,7 +177,7 @@ TEST_F(Voices, EachCategorySpeaksItsOwnClipFirstOrCheers) {
         const size_t before = playedEffectFiles().size();
         tapThumb(c.category, 1);
         step();
-        std::vector<std::string> voices = voicesOf(playedSince(before));
+        std::vector<std::string> voices = voicesOf(effectsSince(before));
         ASSERT_EQ(voices.size(), 1u);
         if (c.ownClip) {
             EXPECT_EQ(voices[0], c.ownClip);
@@ -189,7 +189,7 @@ TEST_F(Voices, EachCategorySpeaksItsOwnClipFirstOrCheers) {
         const size_t again = playedEffectFiles().size();
         tapThumb(c.category, 2);
         step();
-        voices = voicesOf(playedSince(again));
+        voices = voicesOf(effectsSince(again));
         ASSERT_EQ(voices.size(), 1u);
         EXPECT_TRUE(isCheeringClip(voices[0])) << voices[0];
         advance(0.8);
@@ -202,7 +202,7 @@ TEST_F(Voices, AnOwnClipThatFoundTheSlotBusyIsSpokenAtTheNextFreeApplication) {
     makeup->isVoiceBusy = true;
     const size_t before = playedEffectFiles().size();
     chooseItem(kMakeupBlush, 1);
-    EXPECT_TRUE(voicesOf(playedSince(before)).empty());
+    EXPECT_TRUE(voicesOf(effectsSince(before)).empty());
     advance(3.0);
     ASSERT_FALSE(makeup->isVoiceBusy);
     chooseItem(kMakeupBlush, 2);
@@ -217,7 +217,7 @@ TEST_F(Voices, ApplicationsDuringTheOpeningVoiceAreSilent) {
     tapNode(makeup->toolIcon[2]);
     advance(1.0);
     chooseItem(2, 3);
-    EXPECT_TRUE(voicesOf(playedSince(before)).empty());
+    EXPECT_TRUE(voicesOf(effectsSince(before)).empty());
     EXPECT_EQ(timesPlayed("particle 1.mp3"), 2);
 }
 

@@ -2,24 +2,20 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "engine/director/director.h"
-#include "engine/events/event_dispatcher.h"
-#include "engine/render/texture.h"
-#include "engine/scene/sprite.h"
-#include "engine/scene/transition.h"
+#include "engine/scene/node.h"
 #include "frame/GameGlobals.h"
+#include "frame/SceneInput.h"
 #include "styling/MakeupView.h"
-#include "support/game_fixture.h"
+#include "styling_scene_test.h"
 
 // A makeup scene running as the first scene, with input switched on as the
 // round fade that brings it in would do. Points are design points (the
 // window is 768 x 1024, both design factors 1).
-class MakeupSceneTest : public GameFixture {
+class MakeupSceneTest : public StylingSceneTest {
 protected:
     // Every test starts with nothing chosen, whatever ran before it.
     void SetUp() override {
@@ -27,17 +23,13 @@ protected:
         whichLevel = 0;
     }
     void TearDown() override {
-        GameFixture::TearDown();
+        StylingSceneTest::TearDown();
         clearChosenLook();
         whichLevel = 0;
     }
 
     void openMakeup() {
-        startEngine();
-        btn_scaleY = 0.8f;
-        isIphone5 = true;
-        runScene(MakeupView::createScene());
-        makeup = layerAs<MakeupView>();
+        makeup = openAsFirstScene<MakeupView>();
         ASSERT_NE(makeup, nullptr);
         setInput(true);
     }
@@ -49,26 +41,7 @@ protected:
         advance(4.5);
     }
 
-    static void setInput(bool on) {
-        engine::Director::getInstance()->getEventDispatcher()->setEnabled(on);
-    }
-    static bool inputOn() {
-        return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
-    }
-
-    static std::string pictureOf(const engine::Node* node) {
-        auto* sprite = dynamic_cast<const engine::Sprite*>(node);
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getName() : "";
-    }
-
-    int timesPlayed(const std::string& file) {
-        const std::vector<std::string> files = playedEffectFiles();
-        return static_cast<int>(std::count(files.begin(), files.end(), file));
-    }
-    std::vector<std::string> playedSince(size_t count) {
-        const std::vector<std::string> files = playedEffectFiles();
-        return {files.begin() + static_cast<long>(std::min(count, files.size())), files.end()};
-    }
+    static void setInput(bool on) { setInputEnabled(on); }
     static bool isCheeringClip(const std::string& file) {
         static const std::set<std::string> clips = {
             "AMAZING .mp3", "BEAUTIFUL .mp3", "GORGEOUS .mp3", "NICE 1.mp3",
@@ -122,21 +95,6 @@ protected:
     void tapSideNext() {
         tapNode(makeup->sideNextArrow);
         advance(1.4);
-    }
-
-    engine::TransitionScene* transition() {
-        engine::Scene* running = runningScene();
-        return running && running->isTransition() ? static_cast<engine::TransitionScene*>(running)
-                                                  : nullptr;
-    }
-    template <class T>
-    bool transitionBrings(float seconds) {
-        engine::TransitionScene* t = transition();
-        if (t == nullptr || t->getDuration() != seconds) return false;
-        for (engine::Node* child : t->getInScene()->getChildren()) {
-            if (dynamic_cast<T*>(child)) return true;
-        }
-        return false;
     }
 
     MakeupView* makeup = nullptr;

@@ -1,5 +1,6 @@
 // The makeup scene as it is built, its opening voice and the ways out.
 
+#include "engine/director/director.h"
 #include "frame/LevelScreen.h"
 #include "frame/ParticleSetup.h"
 #include "makeup_scene_fixture.h"

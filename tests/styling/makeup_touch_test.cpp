@@ -1,5 +1,6 @@
 // Which touches the makeup scene answers, the back key and the eyes.
 
+#include "engine/director/director.h"
 #include "frame/LevelScreen.h"
 #include "frame/TransitionRoundFade.h"
 #include "makeup_scene_fixture.h"
