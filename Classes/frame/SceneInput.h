@@ -11,7 +11,7 @@ struct Event;
 // The input plumbing every scene shares: one single-touch listener (not
 // swallowing) and one key-release listener, both at the node's scene-graph
 // priority, and the engine's whole event dispatcher switched on or off. A
-// scene that gives no `cancelled` leaves a cancelled touch to the dispatcher.
+// scene that gives no `cancelled` is not told of a cancelled touch at all.
 void addTouchListener(engine::Node* node, std::function<bool(engine::Touch*)> began,
                       std::function<void(engine::Touch*)> moved,
                       std::function<void(engine::Touch*)> ended,
