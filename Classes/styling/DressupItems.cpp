@@ -12,6 +12,7 @@
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
 #include "styling/DressupView.h"
+#include "styling/Wobble.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void DressupView::putOn(int category, int item) {
         thumbs[worn]->setRotation(0);
     }
     appliedItem[category] = item;
-    runDressupWobble(thumbs[item]);
+    runWobble(thumbs[item]);
     if (categoryUsed[category] == 0) categoryUsed[category] = 1;
     playChoiceVoice(category);
 

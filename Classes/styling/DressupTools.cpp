@@ -2,6 +2,7 @@
 #include "frame/DesignSpace.h"
 #include "frame/NodeHelpers.h"
 #include "styling/DressupView.h"
+#include "styling/Wobble.h"
 
 namespace {
 
@@ -46,7 +47,7 @@ void DressupView::MainToolBtnsClick(int tool) {
     toolIcon[currentTool]->stopAllActions();
     toolIcon[currentTool]->setRotation(0);
     currentTool = tool;
-    runDressupWobble(toolIcon[currentTool]);
+    runWobble(toolIcon[currentTool]);
     currentCategory = toolIcon[currentTool]->getTag();
     whichThumbVisible();
 }

@@ -15,6 +15,7 @@
 #include "frame/TransitionRoundFade.h"
 #include "frame/demoClass.h"
 #include "styling/BackToLevelScreen.h"
+#include "styling/Wobble.h"
 
 ParticleSetup* par_dressup = nullptr;
 
@@ -41,11 +42,6 @@ engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, eng
 }
 
 }  // namespace
-
-void runDressupWobble(engine::Node* node) {
-    node->runAction(engine::RepeatForever::create(engine::Sequence::create(
-        engine::RotateTo::create(0.3f, 5), engine::RotateTo::create(0.3f, -5))));
-}
 
 engine::Scene* DressupView::createScene() {
     return createSceneWith<DressupView>();
@@ -105,7 +101,7 @@ void DressupView::buildButtonsToolsAndPanel() {
                        design(kToolHome[tool].x, kToolHome[tool].y), px, py * heightFactor, 0);
         toolIcon[tool]->setTag(tool);
     }
-    runDressupWobble(toolIcon[currentTool]);
+    runWobble(toolIcon[currentTool]);
 
     sidePanel = addPicture(this, "dressup_Side-panel.png", design(678, 516), px, py, 0);
     sideNextArrow = addPicture(this, "dressup_Next.png", design(717, 144), px, py, 0);

@@ -141,5 +141,3 @@ private:
 // The endless pulse of the done and home buttons: a pause of 1 s, then up to
 // 1.1 times their scale and back, with the scene's extra vertical factor.
 void runDressupButtonPulse(engine::Sprite* button, float heightFactor);
-// The endless wobble of the selected tool and of a worn item's thumbnail.
-void runDressupWobble(engine::Node* node);

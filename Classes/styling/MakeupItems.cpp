@@ -12,17 +12,13 @@
 #include "frame/ParticleSetup.h"
 #include "frame/SceneInput.h"
 #include "styling/MakeupView.h"
+#include "styling/Wobble.h"
 
 namespace {
 
 // Categories whose picture is hidden while nothing of them is chosen.
 bool hiddenWhenOff(int category) {
     return makeupLook(category).makeupDefault == nullptr;
-}
-
-engine::Action* wobble() {
-    return engine::RepeatForever::create(engine::Sequence::create(
-        engine::RotateTo::create(0.3f, 5), engine::RotateTo::create(0.3f, -5)));
 }
 
 }  // namespace
@@ -103,7 +99,7 @@ void MakeupView::categoryAction(int category) {
             categoryDone[category] = true;
             scheduleOnce([this](float) { LevelDone(); }, 1.0f, kLevelDoneKey);
         }
-        thumbs[item]->runAction(wobble());
+        runWobble(thumbs[item]);
         *look.value = item;
         itemToggle[category] = 0;
         scheduleOnce([this](float) { ChangeAllObject(); }, 0, kChangeAllObjectKey);
