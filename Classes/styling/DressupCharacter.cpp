@@ -51,7 +51,7 @@ void DressupView::buildCharacter() {
     for (const CharacterPart& part : kCharacterParts) {
         engine::Sprite* sprite = engine::Sprite::create(part.defaultPicture);
         this->*part.member = sprite;
-        sprite->setPosition(part.position.x * POSX(), part.position.y * POSY());
+        sprite->setPosition(designPoint(part.position.x, part.position.y));
         sprite->setScale(POSX(), POSY());
         sprite->setVisible(part.shownAtStart);
         characterLayer->addChild(sprite, 0);

@@ -96,7 +96,7 @@ void DressupView::onTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void DressupView::DoEyeRotation() {
-    const engine::Vec2 reference{kEyeReferenceX * POSX(), kEyeReferenceY * POSY()};
+    const engine::Vec2 reference = designPoint(kEyeReferenceX, kEyeReferenceY);
     eyeBallSprite->setPosition(eyeBallHome + (touchPoint - reference) * kEyeFollow);
 }
 

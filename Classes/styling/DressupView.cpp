@@ -27,10 +27,6 @@ constexpr int kCelebrationZ = 100;
 const engine::Vec2 kToolHome[kDressupCategoryCount + 1] = {
     {0, 0}, {93, 842}, {93, 701}, {93, 560}, {93, 419}, {93, 278}, {93, 135}};
 
-engine::Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
-
 engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, engine::Vec2 position,
                            float scaleX, float scaleY, int z) {
     engine::Sprite* sprite = engine::Sprite::create(picture);
@@ -93,24 +89,25 @@ void DressupView::buildButtonsToolsAndPanel() {
     const float py = POSY();
     const engine::Size win = engine::Director::getInstance()->getWinSize();
 
-    menuButton = addPicture(this, "new_menu.png", design(68, 970), px, py * btn_scaleY, kMenuZ);
+    menuButton =
+        addPicture(this, "new_menu.png", designPoint(68, 970), px, py * btn_scaleY, kMenuZ);
     background = addPicture(this, "DressUpBg.png", {win.width / 2, win.height / 2}, px, py, 0);
     for (int tool = 1; tool <= kDressupCategoryCount; ++tool) {
         toolIcon[tool] =
             addPicture(this, lookPicture("dressup_Tool_%d.png", tool),
-                       design(kToolHome[tool].x, kToolHome[tool].y), px, py * heightFactor, 0);
+                       designPoint(kToolHome[tool].x, kToolHome[tool].y), px, py * heightFactor, 0);
         toolIcon[tool]->setTag(tool);
     }
     runWobble(toolIcon[currentTool]);
 
-    sidePanel = addPicture(this, "dressup_Side-panel.png", design(678, 516), px, py, 0);
-    sideNextArrow = addPicture(this, "dressup_Next.png", design(717, 144), px, py, 0);
+    sidePanel = addPicture(this, "dressup_Side-panel.png", designPoint(678, 516), px, py, 0);
+    sideNextArrow = addPicture(this, "dressup_Next.png", designPoint(717, 144), px, py, 0);
     sideNextArrow->setOpacity(255);
-    sidePreviousArrow = addPicture(this, "dressup_Prev.png", design(718, 884), px, py, 0);
+    sidePreviousArrow = addPicture(this, "dressup_Prev.png", designPoint(718, 884), px, py, 0);
     sidePreviousArrow->setOpacity(150);
     doneButton =
-        addPicture(this, "done.png", design(650, 955), 1.2f * px, py * heightFactor + 0.2f, 0);
-    homeButton = addPicture(this, "new_menu.png", design(71, 955), 0, 0, 0);
+        addPicture(this, "done.png", designPoint(650, 955), 1.2f * px, py * heightFactor + 0.2f, 0);
+    homeButton = addPicture(this, "new_menu.png", designPoint(71, 955), 0, 0, 0);
 }
 
 void DressupView::buildThumbnails() {
@@ -128,7 +125,7 @@ void DressupView::buildThumbnails() {
         }
         for (int item = 1; item <= info.items; ++item) {
             const engine::Vec2 slot = dressupSlotOfItem(info, item);
-            thumbs[item]->setPosition(design(slot.x, slot.y));
+            thumbs[item]->setPosition(designPoint(slot.x, slot.y));
         }
     }
 }

@@ -124,15 +124,15 @@ void MakeupView::PanelTapEffect() {
         sidePanel[i]->stopAllActions();
         sidePanel[i]->runAction(jump(parked));
     }
-    const engine::Vec2 previousOut{1050 * POSX(), 929 * POSY()};
-    const engine::Vec2 nextOut{1050 * POSX(), 204 * POSY()};
+    const engine::Vec2 previousOut = designPoint(1050, 929);
+    const engine::Vec2 nextOut = designPoint(1050, 204);
     sidePreviousArrow->runAction(jump(previousOut));
     sideNextArrow->runAction(jump(nextOut));
 
     const int c = currentCategory;
     sidePanel[c]->runAction(slideTo(0.8f, panelHome));
-    sidePreviousArrow->runAction(slideTo(0.9f, {716 * POSX(), 929 * POSY()}));
-    sideNextArrow->runAction(slideTo(0.9f, {716 * POSX(), 204 * POSY()}));
+    sidePreviousArrow->runAction(slideTo(0.9f, designPoint(716, 929)));
+    sideNextArrow->runAction(slideTo(0.9f, designPoint(716, 204)));
     pulseForever(toolIcon[c], 0.5f, {0.1f * POSX(), 0.1f * POSY()});
 
     // Every category goes back to its first page, parked or not. Thumbnails

@@ -23,10 +23,6 @@ ParticleSetup* Particlemakeup = nullptr;
 
 namespace {
 
-engine::Vec2 design(float x, float y) {
-    return {x * POSX(), y * POSY()};
-}
-
 struct CharacterPart {
     engine::Sprite* MakeupView::*member;
     const char* picture;
@@ -93,9 +89,9 @@ bool MakeupView::init() {
 
 void MakeupView::CreatePlayArea() {
     const float buttonScaleY = POSY() * btn_scaleY;
-    nextButton = createSprite(this, "new_next.png", design(600, 965), 10);
+    nextButton = createSprite(this, "new_next.png", designPoint(600, 965), 10);
     nextButton->setScale(POSX(), buttonScaleY);
-    menuButton = createSprite(this, "new_menu.png", design(68, 965), 0);
+    menuButton = createSprite(this, "new_menu.png", designPoint(68, 965), 0);
     menuButton->setScale(POSX(), buttonScaleY);
 
     // The layer keeps its centre when squeezed, so the girl moves towards the
@@ -104,8 +100,8 @@ void MakeupView::CreatePlayArea() {
     addChild(characterLayer, 1);
     characterLayer->setScaleY(0.75f);
     for (const CharacterPart& part : kCharacterParts) {
-        engine::Sprite* sprite = createSprite(characterLayer, part.picture,
-                                              design(part.position.x, part.position.y), part.z);
+        engine::Sprite* sprite = createSprite(
+            characterLayer, part.picture, designPoint(part.position.x, part.position.y), part.z);
         sprite->setScale(part.scale * POSX(), part.scale * POSY());
         sprite->setVisible(part.visible);
         this->*part.member = sprite;
@@ -115,13 +111,13 @@ void MakeupView::CreatePlayArea() {
 
     const engine::Size win = engine::Director::getInstance()->getWinSize();
     toolBar = createSprite(this, "Makeup_Panel.png", {win.width / 2, 62 * POSY()}, 2);
-    toolNextArrow = createSprite(this, "Makeup_next.png", design(710, 60), 2);
-    toolPreviousArrow = createSprite(this, "Makeup_Previous.png", design(53, 60), 2);
+    toolNextArrow = createSprite(this, "Makeup_next.png", designPoint(710, 60), 2);
+    toolPreviousArrow = createSprite(this, "Makeup_Previous.png", designPoint(53, 60), 2);
     toolPreviousArrow->setOpacity(150);
 
     for (int i = 1; i <= kMakeupCategoryCount; ++i) {
         const engine::Vec2 bar = makeupToolPosition(i);
-        toolPosition[i] = design(bar.x, bar.y);
+        toolPosition[i] = designPoint(bar.x, bar.y);
         engine::Sprite* tool =
             createSprite(this, lookPicture(makeupToolPicture(), i), toolPosition[i], 50);
         tool->setScale(POSX(), buttonScaleY);
@@ -130,14 +126,14 @@ void MakeupView::CreatePlayArea() {
     }
     pulseForever(toolIcon[kMakeupHair], 0.5f, {0.1f * POSX(), 0.1f * POSY()});
 
-    panelHome = design(680, 563);
+    panelHome = designPoint(680, 563);
     for (int j = 1; j <= kMakeupCategoryCount; ++j) {
         sidePanel[j] = createSprite(this, "Makeup_Side-panel.png", parkedPanelPoint(panelHome), 2);
     }
     sidePanel[kMakeupHair]->setPosition(panelHome);
-    sidePreviousArrow = createSprite(this, "Makeup_sidePrev.png", design(716, 929), 2);
+    sidePreviousArrow = createSprite(this, "Makeup_sidePrev.png", designPoint(716, 929), 2);
     sidePreviousArrow->setOpacity(150);
-    sideNextArrow = createSprite(this, "Makeup_sideNext.png", design(716, 204), 2);
+    sideNextArrow = createSprite(this, "Makeup_sideNext.png", designPoint(716, 204), 2);
 }
 
 void MakeupView::CreateThumb() {
