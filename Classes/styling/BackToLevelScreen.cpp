@@ -1,7 +1,6 @@
 #include "styling/BackToLevelScreen.h"
 
 #include "engine/audio/audio_engine.h"
-#include "engine/director/director.h"
 #include "engine/director/services.h"
 #include "engine/scene/node.h"
 #include "frame/LevelScreen.h"
@@ -11,6 +10,5 @@ void leaveForLevelScreen(engine::Node* scene) {
     engine::audio().stopAllEffects();
     scene->unscheduleAllCallbacks();
     engine::audio().stopAllEffects();
-    engine::Director::getInstance()->replaceScene(
-        TransitionRoundFade::create(1.0f, LevelScreen::createScene()));
+    replaceThroughRoundFade(LevelScreen::createScene());
 }

@@ -4,16 +4,15 @@
 #include "engine/director/director.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "frame/ActivityEntry.h"
 #include "frame/DesignSpace.h"
 #include "frame/GameGlobals.h"
-#include "frame/GoogleAnalytics.h"
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SceneFactory.h"
 #include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
-#include "frame/demoClass.h"
 #include "styling/BackToLevelScreen.h"
 #include "styling/Wobble.h"
 
@@ -58,9 +57,7 @@ DressupView::~DressupView() {
 bool DressupView::init() {
     if (!engine::Layer::init()) return false;
 
-    GoogleAnalytics::sendScreen("ZOLT_DressupView");
-    demoClass::QELPromotion_ShowHomeScreenPopup(false);
-    demoClass::QELPromotion_HideMoreButton();
+    announceActivity("ZOLT_DressupView");
     Touch_Disable();
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, kEnabledKeyBackKey);
 
@@ -177,7 +174,7 @@ void DressupView::navigate() {
     // on in the middle of the round fade; the fade switches it on itself
     // when it is over.
     unschedule(kTouchEnableKey);
-    engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, level));
+    replaceThroughRoundFade(level);
 }
 
 void DressupView::Touch_Enable() {

@@ -6,16 +6,15 @@
 #include "engine/director/services.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
+#include "frame/ActivityEntry.h"
 #include "frame/DesignSpace.h"
 #include "frame/GameGlobals.h"
-#include "frame/GoogleAnalytics.h"
 #include "frame/LevelScreen.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SceneFactory.h"
 #include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
-#include "frame/demoClass.h"
 #include "styling/DressupView.h"
 #include "styling/MakeupLayout.h"
 
@@ -65,9 +64,7 @@ MakeupView::~MakeupView() {
 bool MakeupView::init() {
     if (!engine::Layer::init()) return false;
 
-    GoogleAnalytics::sendScreen("ZOLT_MakeupView");
-    demoClass::QELPromotion_ShowHomeScreenPopup(false);
-    demoClass::QELPromotion_HideMoreButton();
+    announceActivity("ZOLT_MakeupView");
     // The round fade that brings the scene in switches input back on.
     setInputEnabled(false);
     scheduleOnce([this](float) { EnabledKeyBack(); }, 1.0f, "EnabledKeyBack");
@@ -186,7 +183,7 @@ void MakeupView::navigate() {
     // input on in the middle of the round fade; the fade switches it on
     // itself when it is over.
     unschedule(kTouchEnableKey);
-    engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(1.0f, next));
+    replaceThroughRoundFade(next);
 }
 
 void MakeupView::Touch_Enable() {
