@@ -32,6 +32,15 @@ const LookSlotInfo kSlots[kLookSlotCount] = {
      nullptr},
 };
 
+// The slot whose category number in one scene (0: none there) is the given one.
+const LookSlotInfo* slotOfCategory(int LookSlotInfo::*sceneCategory, int category) {
+    if (category <= 0) return nullptr;
+    for (const auto& info : kSlots) {
+        if (info.*sceneCategory == category) return &info;
+    }
+    return nullptr;
+}
+
 }  // namespace
 
 const LookSlotInfo& lookSlotInfo(LookSlot slot) {
@@ -39,19 +48,11 @@ const LookSlotInfo& lookSlotInfo(LookSlot slot) {
 }
 
 const LookSlotInfo* lookSlotOfMakeupCategory(int category) {
-    if (category <= 0) return nullptr;
-    for (const auto& info : kSlots) {
-        if (info.makeupCategory == category) return &info;
-    }
-    return nullptr;
+    return slotOfCategory(&LookSlotInfo::makeupCategory, category);
 }
 
 const LookSlotInfo* lookSlotOfDressupCategory(int category) {
-    if (category <= 0) return nullptr;
-    for (const auto& info : kSlots) {
-        if (info.dressupCategory == category) return &info;
-    }
-    return nullptr;
+    return slotOfCategory(&LookSlotInfo::dressupCategory, category);
 }
 
 int chosenItem(LookSlot slot) {
