@@ -118,6 +118,8 @@ inline void stepsWithin(int64_t start, int64_t step, double invStep, int64_t lo,
         int64_t v = start + step * k;
         return v >= lo && v <= hi;
     };
+    // Most runs lie wholly inside: both ends tell, without the estimate.
+    if (inside(0) && inside(n - 1)) return;
     auto floorOf = [](double v) {
         v = std::clamp(v, -2.0, 1e9);
         auto t = static_cast<int64_t>(v);
