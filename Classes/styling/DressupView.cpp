@@ -36,6 +36,28 @@ engine::Sprite* addPicture(engine::Node* parent, const std::string& picture, eng
     return sprite;
 }
 
+// The thumbnails and the outfit picture of each category, indexed by
+// DressupCategory; row 0 is a placeholder so numbers count from 1.
+struct CategoryMembers {
+    DressupView::ThumbArray DressupView::*thumbs;
+    engine::Sprite* DressupView::*outfit;
+};
+const CategoryMembers kCategoryMembers[kDressupCategoryCount + 1] = {
+    {nullptr, nullptr},
+    {&DressupView::hairThumb, &DressupView::hairSprite},
+    {&DressupView::dressThumb, &DressupView::dressSprite},
+    {&DressupView::bagThumb, &DressupView::bagSprite},
+    {&DressupView::necklaceThumb, &DressupView::necklaceSprite},
+    {&DressupView::shoesThumb, &DressupView::shoesSprite},
+    {&DressupView::earringsThumb, &DressupView::earringsSprite},
+};
+
+// Any number that is not a category reads as the hair.
+const CategoryMembers& categoryMembers(int category) {
+    const bool known = category >= 1 && category <= kDressupCategoryCount;
+    return kCategoryMembers[known ? category : kDressupHair];
+}
+
 }  // namespace
 
 engine::Scene* DressupView::createScene() {
@@ -135,37 +157,11 @@ void DressupView::installTouchListener() {
 }
 
 DressupView::ThumbArray& DressupView::thumbsOf(int category) {
-    switch (category) {
-        case kDressupDress:
-            return dressThumb;
-        case kDressupBag:
-            return bagThumb;
-        case kDressupNecless:
-            return necklaceThumb;
-        case kDressupShoes:
-            return shoesThumb;
-        case kDressupEyering:
-            return earringsThumb;
-        default:
-            return hairThumb;
-    }
+    return this->*categoryMembers(category).thumbs;
 }
 
 engine::Sprite* DressupView::outfitSpriteOf(int category) {
-    switch (category) {
-        case kDressupDress:
-            return dressSprite;
-        case kDressupBag:
-            return bagSprite;
-        case kDressupNecless:
-            return necklaceSprite;
-        case kDressupShoes:
-            return shoesSprite;
-        case kDressupEyering:
-            return earringsSprite;
-        default:
-            return hairSprite;
-    }
+    return this->*categoryMembers(category).outfit;
 }
 
 void DressupView::navigate() {

@@ -45,6 +45,24 @@ const CharacterPart kCharacterParts[] = {
     {&MakeupView::necklaceSprite, "Makeup_Necless1.png", {378, 207}, 6, false, 1},
 };
 
+// The character picture and the thumbnails of each category, indexed by
+// MakeupCategory; row 0 is a placeholder so numbers count from 1.
+struct CategoryMembers {
+    engine::Sprite* MakeupView::*picture;
+    MakeupView::ThumbArray MakeupView::*thumbs;
+};
+const CategoryMembers kCategoryMembers[kMakeupCategoryCount + 1] = {
+    {nullptr, nullptr},
+    {&MakeupView::hairSprite, &MakeupView::hairThumb},
+    {&MakeupView::eyeBallSprite, &MakeupView::eyeBallThumb},
+    {&MakeupView::blushSprite, &MakeupView::blushThumb},
+    {&MakeupView::eyeLashSprite, &MakeupView::eyeLashThumb},
+    {&MakeupView::eyeShadowSprite, &MakeupView::eyeShadowThumb},
+    {&MakeupView::lipsSprite, &MakeupView::lipsThumb},
+    {&MakeupView::earringsSprite, &MakeupView::earringsThumb},
+    {&MakeupView::necklaceSprite, &MakeupView::necklaceThumb},
+};
+
 }  // namespace
 
 engine::Scene* MakeupView::createScene() {
@@ -199,34 +217,12 @@ void MakeupView::OtherBtn_Sound() {
 }
 
 engine::Sprite* MakeupView::categorySprite(int category) const {
-    static engine::Sprite* MakeupView::*const kSprites[] = {
-        nullptr,
-        &MakeupView::hairSprite,
-        &MakeupView::eyeBallSprite,
-        &MakeupView::blushSprite,
-        &MakeupView::eyeLashSprite,
-        &MakeupView::eyeShadowSprite,
-        &MakeupView::lipsSprite,
-        &MakeupView::earringsSprite,
-        &MakeupView::necklaceSprite,
-    };
     if (category < 1 || category > kMakeupCategoryCount) return nullptr;
-    return this->*kSprites[category];
+    return this->*kCategoryMembers[category].picture;
 }
 
 MakeupView::ThumbArray& MakeupView::thumbsOf(int category) {
-    static ThumbArray MakeupView::*const kThumbs[] = {
-        nullptr,
-        &MakeupView::hairThumb,
-        &MakeupView::eyeBallThumb,
-        &MakeupView::blushThumb,
-        &MakeupView::eyeLashThumb,
-        &MakeupView::eyeShadowThumb,
-        &MakeupView::lipsThumb,
-        &MakeupView::earringsThumb,
-        &MakeupView::necklaceThumb,
-    };
-    return this->*kThumbs[category];
+    return this->*kCategoryMembers[category].thumbs;
 }
 
 engine::Sprite* MakeupView::thumbnail(int category, int item) const {
