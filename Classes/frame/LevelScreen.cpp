@@ -4,6 +4,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/saturate.h"
 #include "engine/director/director.h"
 #include "engine/director/services.h"
 #include "engine/events/touch.h"
@@ -215,7 +216,8 @@ void LevelScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void LevelScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = layerPoint(touch);
-    engine::devLog("touch %d %d", static_cast<int>(touchPoint.x), static_cast<int>(touchPoint.y));
+    engine::devLog("touch %d %d", engine::saturatingInt(touchPoint.x),
+                   engine::saturatingInt(touchPoint.y));
 }
 
 void LevelScreen::Redirect() {

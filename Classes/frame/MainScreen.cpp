@@ -4,6 +4,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/saturate.h"
 #include "engine/director/director.h"
 #include "engine/director/services.h"
 #include "engine/particles/particle_system.h"
@@ -235,7 +236,8 @@ void MainScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void MainScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertTouchToNodeSpace(touch);
-    engine::devLog("touch %d %d", static_cast<int>(touchPoint.x), static_cast<int>(touchPoint.y));
+    engine::devLog("touch %d %d", engine::saturatingInt(touchPoint.x),
+                   engine::saturatingInt(touchPoint.y));
 }
 
 void MainScreen::navigate() {

@@ -1,5 +1,6 @@
 #include "frame/SplashScreen.h"
 
+#include "engine/base/saturate.h"
 #include "engine/director/director.h"
 #include "engine/events/touch.h"
 #include "engine/platform/log.h"
@@ -58,7 +59,8 @@ void SplashScreen::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void SplashScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = convertTouchToNodeSpace(touch);
-    engine::devLog("%d %d", static_cast<int>(touchPoint.x), static_cast<int>(touchPoint.y));
+    engine::devLog("%d %d", engine::saturatingInt(touchPoint.x),
+                   engine::saturatingInt(touchPoint.y));
     if (playButton->getBoundingBox().containsPoint(touchPoint)) {
         TapSound();
         scheduleOnce([this](float elapsed) { RunMyScene(elapsed); }, 0.0f,

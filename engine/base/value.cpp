@@ -8,6 +8,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "engine/base/saturate.h"
+
 namespace engine {
 
 namespace {
@@ -15,15 +17,6 @@ namespace {
 // Leading number of a string in the manner of strtod/strtoll: 0 when none.
 double parseReal(const std::string& s) {
     return std::strtod(s.c_str(), nullptr);
-}
-
-// The nearest int: values beyond the range stop at its ends and NaN reads as
-// 0, so a stray number in a file never turns into an arbitrary int.
-int clampedInt(double v) {
-    if (std::isnan(v)) return 0;
-    if (v <= static_cast<double>(INT_MIN)) return INT_MIN;
-    if (v >= static_cast<double>(INT_MAX)) return INT_MAX;
-    return static_cast<int>(v);
 }
 
 int clampedInt(long long v) {
@@ -35,7 +28,7 @@ int parseInteger(const std::string& s) {
     char* end = nullptr;
     const long long whole = std::strtoll(s.c_str(), &end, 10);
     if (end != nullptr && (*end == '.' || *end == 'e' || *end == 'E')) {
-        return clampedInt(parseReal(s));
+        return saturatingInt(parseReal(s));
     }
     return clampedInt(whole);
 }
@@ -74,7 +67,7 @@ int Value::asInt() const {
         case Type::Integer:
             return clampedInt(std::get<long long>(data_));
         case Type::Real:
-            return clampedInt(std::get<double>(data_));
+            return saturatingInt(std::get<double>(data_));
         case Type::String:
             return parseInteger(std::get<std::string>(data_));
         default:

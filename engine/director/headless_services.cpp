@@ -14,6 +14,7 @@ std::unique_ptr<Services> makeHeadlessServices(const HeadlessConfig& config) {
     auto services = std::make_unique<Services>();
     services->eventLog = std::make_unique<EventLog>();
     services->eventLog->setStream(config.logStream);
+    services->eventLog->setRetainLines(config.retainLogLines);
     std::string writable = config.dataDir.empty() ? std::string() : config.dataDir + "/";
     services->files = std::make_unique<FileUtils>(config.assetDirs, writable);
     services->defaults = std::make_unique<UserDefaults>(

@@ -21,6 +21,9 @@ struct HeadlessConfig {
     std::vector<std::string> missingJavaMethods;
     // Where the event log is written as it grows (null: memory only).
     std::ostream* logStream = nullptr;
+    // Whether the event log also keeps its lines in memory (tests read them
+    // back; hosts that only stream them do not).
+    bool retainLogLines = true;
 };
 
 // The stored defaults file inside the writable folder.

@@ -11,9 +11,12 @@ void EventLog::add(const std::string& kind, const std::string& details) {
     std::snprintf(stamp, sizeof stamp, "%.3f", t);
     std::string line = std::string(stamp) + " " + kind;
     if (!details.empty()) line += " " + details;
-    lines_.push_back(line);
     // Flushed line by line so a run that dies still leaves its log behind.
-    if (out_) *out_ << line << std::endl;
+    if (out_ && !streamFailed_) {
+        *out_ << line << std::endl;
+        streamFailed_ = !*out_;
+    }
+    if (retain_) lines_.push_back(std::move(line));
 }
 
 }  // namespace engine

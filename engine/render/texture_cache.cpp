@@ -10,6 +10,10 @@ namespace engine {
 namespace {
 
 constexpr int kPlaceholderSize = 64;
+// The largest picture decoded, each way. The game's largest is 1024 high; a
+// header claiming more is refused before any pixels are allocated (libpng's
+// size arithmetic is 32-bit and would wrap for the largest claims).
+constexpr png_uint_32 kMaxPictureSide = 8192;
 constexpr int kPlaceholderCell = 8;
 
 // A magenta and black checkerboard: impossible to mistake for real art.
@@ -36,6 +40,14 @@ Texture2D* decodePng(const std::string& path, const std::string& name) {
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
     if (png_image_begin_read_from_file(&image, path.c_str()) == 0) return nullptr;
+    if (image.width > kMaxPictureSide || image.height > kMaxPictureSide) {
+        engineLog("picture " + name + " claims " + std::to_string(image.width) + " x " +
+                  std::to_string(image.height) + " pixels, more than " +
+                  std::to_string(kMaxPictureSide) + " x " + std::to_string(kMaxPictureSide) +
+                  "; refused");
+        png_image_free(&image);
+        return nullptr;
+    }
     image.format = PNG_FORMAT_RGBA;
     const size_t size = PNG_IMAGE_SIZE(image);
     std::vector<uint8_t> pixels(size);

@@ -2,6 +2,7 @@
 
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -44,7 +45,15 @@ FileUtils::FileUtils(std::vector<std::string> searchPaths, std::string writableP
 
 void FileUtils::setSearchPaths(std::vector<std::string> paths) {
     searchPaths_.clear();
-    for (std::string& p : paths) searchPaths_.push_back(withTrailingSlash(std::move(p)));
+    for (std::string& p : paths) {
+        // Made absolute once, so a resolved path is final: looked up again (a
+        // description's path, a picture beside it) it names the same file
+        // instead of being searched for under the folder a second time.
+        std::error_code ec;
+        std::filesystem::path absolute = std::filesystem::absolute(p, ec);
+        if (!p.empty() && !ec) p = absolute.lexically_normal().string();
+        searchPaths_.push_back(withTrailingSlash(std::move(p)));
+    }
 }
 
 std::string FileUtils::fullPathForFilename(const std::string& name) const {

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "engine/platform/log.h"
+#include "engine/storage/xml_diagnostics.h"
 #include "engine/storage/xml_text.h"
 
 namespace engine {
@@ -187,6 +188,7 @@ bool writeAll(int fd, const std::string& data) {
 
 std::optional<Value> parsePlist(const std::string& xml) {
     if (xml.empty() || xml.size() > static_cast<size_t>(INT32_MAX)) return std::nullopt;
+    XmlDiagnosticsToLog diagnostics;
     xmlDoc* doc = xmlReadMemory(xml.data(), static_cast<int>(xml.size()), "plist.xml", nullptr,
                                 XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (!doc) return std::nullopt;
@@ -212,6 +214,7 @@ std::optional<Value> readPlistFile(const std::string& path) {
 }
 
 std::string writePlist(const Value& root) {
+    XmlDiagnosticsToLog diagnostics;
     xmlDoc* doc = xmlNewDoc(xml("1.0"));
     xmlNode* plist = xmlNewNode(nullptr, xml("plist"));
     xmlNewProp(plist, xml("version"), xml("1.0"));

@@ -135,6 +135,7 @@ int main(int argc, char** argv) {
     config.languageCode = options.language;
     config.seed = options.seed;
     config.logStream = &std::cout;
+    config.retainLogLines = false;
     std::unique_ptr<engine::Services> services = engine::makeHeadlessServices(config);
     services->audio = std::make_unique<engine::SdlAudio>(*services->files, *services->eventLog);
     auto java = std::make_unique<engine::ConsoleJavaBridge>(*services->eventLog, std::cout,

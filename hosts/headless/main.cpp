@@ -3,6 +3,7 @@
 // writing the event log. The contract is documented in README.md.
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,7 +17,9 @@
 #include "engine/director/director.h"
 #include "engine/director/headless_driver.h"
 #include "engine/director/headless_services.h"
+#include "engine/director/services.h"
 #include "engine/director/startup.h"
+#include "engine/platform/event_log.h"
 #include "hosts/headless/script.h"
 #include "hosts/headless/script_runner.h"
 
@@ -25,6 +28,7 @@ namespace {
 constexpr int kExitScriptError = 1;
 constexpr int kExitUsage = 2;
 constexpr int kExitLaunchFailed = 3;
+constexpr int kExitLogWriteFailed = 4;
 
 struct Options {
     std::string assets = GAME_ASSET_DIR;
@@ -45,8 +49,10 @@ void usage() {
 bool parseSeed(const std::string& text, uint64_t& seed) {
     if (text.empty() || text[0] == '-') return false;
     char* end = nullptr;
+    errno = 0;
     unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-    if (*end != '\0') return false;
+    // Beyond 64 bits strtoull answers its largest value: not the seed asked for.
+    if (*end != '\0' || errno == ERANGE) return false;
     seed = v;
     return true;
 }
@@ -125,12 +131,19 @@ int main(int argc, char** argv) {
     if (options.script == "-") {
         script = parseScript(std::cin);
     } else {
-        std::ifstream in(options.script);
-        if (!in) {
+        // A folder opens as a stream on Linux but reads as empty.
+        std::error_code ec;
+        std::ifstream in;
+        if (!std::filesystem::is_directory(options.script, ec)) in.open(options.script);
+        if (!in.is_open() || !in) {
             std::fprintf(stderr, "game-headless: cannot read %s\n", options.script.c_str());
             return kExitUsage;
         }
         script = parseScript(in);
+        if (in.bad()) {
+            std::fprintf(stderr, "game-headless: cannot read %s\n", options.script.c_str());
+            return kExitUsage;
+        }
     }
     if (script.error) {
         std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), script.error->line,
@@ -156,6 +169,7 @@ int main(int argc, char** argv) {
     config.seed = options.seed;
     config.missingJavaMethods = options.missing;
     config.logStream = options.logFile.empty() ? &std::cout : &logFile;
+    config.retainLogLines = false;
     engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
 
     int status = 0;
@@ -166,6 +180,11 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), error->line,
                      error->message.c_str());
         status = kExitScriptError;
+    }
+    if (engine::eventLog().streamFailed()) {
+        std::fprintf(stderr, "game-headless: cannot write %s: the event log is incomplete\n",
+                     options.logFile.empty() ? "the event log to stdout" : options.logFile.c_str());
+        if (status == 0) status = kExitLogWriteFailed;
     }
 
     engine::Director::destroyInstance();

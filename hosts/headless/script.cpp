@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <limits>
 #include <sstream>
+#include <string_view>
 
 namespace {
 
@@ -33,6 +34,8 @@ constexpr std::array<CommandSpec, 10> kNumericCommands{{
 constexpr std::array<const char*, 5> kNativeCallbacks{"ScaleMyView", "isAdColonyAdAvailable",
                                                       "AdColonyVideoShown", "CamaraCallback",
                                                       "saveShareCallback"};
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 std::optional<double> number(const std::string& word) {
     if (word.empty()) return std::nullopt;
@@ -105,6 +108,11 @@ std::optional<ScriptError> parseLine(const std::string& raw, int line,
     if (takesSeconds && command.numbers.back() < 0) {
         return ScriptError{line, "seconds must not be negative"};
     }
+    if (takesSeconds && command.numbers.back() > kMaxScriptSeconds) {
+        return ScriptError{line, "seconds must be at most " +
+                                     std::to_string(static_cast<int>(kMaxScriptSeconds)) +
+                                     " (one simulated day)"};
+    }
     if (command.kind == Kind::Key && (command.numbers[0] != std::floor(command.numbers[0]) ||
                                       command.numbers[0] < std::numeric_limits<int>::min() ||
                                       command.numbers[0] > std::numeric_limits<int>::max())) {
@@ -127,6 +135,8 @@ ParsedScript parseScript(std::istream& in) {
     ParsedScript parsed;
     std::string raw;
     for (int line = 1; std::getline(in, raw); ++line) {
+        // Editors may start a UTF-8 file with a byte-order mark.
+        if (line == 1 && raw.rfind(kByteOrderMark, 0) == 0) raw.erase(0, kByteOrderMark.size());
         parsed.error = parseLine(raw, line, parsed.commands);
         if (parsed.error) break;
     }

@@ -29,6 +29,10 @@ struct ScriptCommand {
     bool hasArgument = false;
 };
 
+// The longest `wait` or `drag` a script may ask for: one simulated day. More
+// has no use in a replay and would not end in reasonable time.
+inline constexpr double kMaxScriptSeconds = 24 * 60 * 60;
+
 struct ScriptError {
     int line;
     std::string message;

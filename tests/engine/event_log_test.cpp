@@ -54,6 +54,35 @@ TEST(EventLogTest, MessageBoxQuotesTitleAndText) {
               "0.000 messagebox \"AdColony ad Available\" \"AdColony ad Available\"");
 }
 
+// A host that only streams the log must not hold every line of a long game in
+// memory; the stream still gets them all.
+TEST(EventLogTest, AStreamingLogWithoutRetentionKeepsNoLines) {
+    std::ostringstream out;
+    EventLog log;
+    log.setStream(&out);
+    log.setRetainLines(false);
+    for (int i = 0; i < 1000; ++i) log.add("input", i % 2 ? "on" : "off");
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(out.str().size(), 1000 * std::string("0.000 input on\n").size() + 500);
+}
+
+// A stream that stops taking lines (a full disk) is noticed, not ignored; the
+// log stops writing to it and keeps counting on the caller to report it.
+TEST(EventLogTest, AFailedStreamWriteIsReported) {
+    std::ostringstream out;
+    EventLog log;
+    log.setStream(&out);
+    log.add("scene", "SplashScreen");
+    EXPECT_FALSE(log.streamFailed());
+    out.setstate(std::ios::badbit);
+    log.add("scene", "MainScreen");
+    EXPECT_TRUE(log.streamFailed());
+    out.clear();
+    log.add("scene", "LevelScreen");
+    EXPECT_TRUE(log.streamFailed());
+    EXPECT_EQ(out.str(), "0.000 scene SplashScreen\n");
+}
+
 class EngineLogTest : public GameFixture {};
 
 TEST_F(EngineLogTest, LogFunctionsReachTheEventLogWithTheirTags) {

@@ -206,3 +206,30 @@ TEST_F(FileUtilsTest, PropertyListAssetsFallBackToEmptyWithALogLine) {
 }
 
 }  // namespace
+
+namespace {
+
+// libxml2 reports some faults (a declared encoding the bytes do not follow)
+// through its own channel, which prints on stderr. They belong in the engine
+// log with everything else; the file is still refused.
+class XmlDiagnosticsTest : public GameFixture {};
+
+TEST_F(XmlDiagnosticsTest, EncodingErrorsReachTheEngineLogNotStderr) {
+    startEngine();
+    const size_t since = mark();
+    testing::internal::CaptureStderr();
+    const std::optional<Value> parsed = parsePlist(
+        "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><plist><string>\x81\xff\x81</string>"
+        "</plist>");
+    const std::string printed = testing::internal::GetCapturedStderr();
+    EXPECT_FALSE(parsed.has_value());
+    EXPECT_EQ(printed, "");
+    EXPECT_TRUE(
+        logged("log engine: xml: input conversion failed due to input error, bytes 0x81 "
+               "0xFF 0x81 0x3C",
+               since));
+    // Each diagnostic is one line of the log.
+    for (const std::string& line : linesSince(since)) EXPECT_EQ(line.find('\n'), std::string::npos);
+}
+
+}  // namespace

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 #include <png.h>
+#include <zlib.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -108,6 +111,54 @@ TEST(TextureTest, PixelDataOfTheWrongSizeIsFittedToTheTexture) {
 }
 
 class MissingPictureTest : public GameFixture {};
+
+// The 2 x 2 test picture with its header rewritten to claim another size
+// (the header's checksum made to match, so only the size is wrong).
+std::string pngClaiming(const std::filesystem::path& tiny, uint32_t width, uint32_t height) {
+    std::ifstream in(tiny, std::ios::binary);
+    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    auto put32 = [&bytes](size_t at, uint32_t v) {
+        for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (24 - 8 * i));
+    };
+    put32(16, width);  // IHDR data starts after signature, length and type
+    put32(20, height);
+    const auto* header = reinterpret_cast<const Bytef*>(bytes.data() + 12);
+    put32(29, static_cast<uint32_t>(crc32(0, header, 17)));  // type and 13 data bytes
+    return bytes;
+}
+
+// A tiny file whose header claims a huge picture must be refused before its
+// pixels are allocated (40000 x 40000 would take about 2 GB, the size wrapping
+// in 32 bits), and the refusal logged.
+class HugePictureTest : public TextureCacheTest, public GameSession {};
+
+TEST_F(HugePictureTest, PicturesClaimingMoreThanTheLargestSizeAreRefusedAndLogged) {
+    struct Case {
+        uint32_t width, height;
+        bool refused;
+    };
+    const Case cases[] = {
+        {40000, 40000, true}, {8193, 1, true},  {1, 8193, true},
+        {65536, 65536, true}, {8192, 1, false},  // in the limit: decoded, then found cut short
+    };
+    startEngine();
+    for (const Case& c : cases) {
+        const std::string name =
+            "claims_" + std::to_string(c.width) + "x" + std::to_string(c.height) + ".png";
+        std::ofstream(dir_ / name, std::ios::binary)
+            << pngClaiming(dir_ / "tiny.png", c.width, c.height);
+        const size_t since = mark();
+        TextureCache cache(*files_);
+        Texture2D* t = cache.addImage(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_TRUE(t->isPlaceholder()) << name;
+        const std::string refusal = "log engine: picture " + name + " claims " +
+                                    std::to_string(c.width) + " x " + std::to_string(c.height) +
+                                    " pixels, more than 8192 x 8192; refused";
+        EXPECT_EQ(logged(refusal, since), c.refused) << name;
+    }
+    shutdown();
+}
 
 TEST_F(MissingPictureTest, MissingPictureIsLoggedOnceAndTheSpriteStillWorks) {
     startEngine();

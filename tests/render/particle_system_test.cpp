@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
+#include "engine/director/headless_services.h"
 #include "engine/director/services.h"
 #include "engine/platform/random.h"
+#include "engine/render/png_writer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine_fixture.h"
@@ -236,6 +239,32 @@ TEST_F(ParticleSystemTest, DescriptionFileIsReadWithBadValuesFallingBack) {
     EXPECT_EQ(system->getParticleCount(), 100);  // the default maximum
     ASSERT_NE(system->getTexture(), nullptr);
     EXPECT_TRUE(system->getTexture()->isPlaceholder());
+}
+
+// An asset folder given relative to the working folder (`--assets assets`)
+// finds the description and the picture beside it, as an absolute one does.
+TEST_F(ParticleSystemTest, ARelativeAssetFolderFindsTheDescriptionAndThePictureBesideIt) {
+    std::filesystem::create_directories(folder_ + "/assets/fx");
+    const std::vector<uint8_t> white(4 * 4 * 4, 255);
+    ASSERT_TRUE(engine::writePngRgb(folder_ + "/assets/fx/Dot.png", 4, 4, white.data()));
+    writeFile("assets/fx/Burst.plist",
+              "<plist version=\"1.0\"><dict><key>maxParticles</key><integer>3</integer>"
+              "<key>emissionRate</key><real>1000</real><key>life</key><real>10</real>"
+              "<key>texture</key><string>Dot.png</string></dict></plist>");
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(folder_);
+    engine::HeadlessConfig config;
+    config.assetDirs = {"assets"};
+    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    ParticleSystem* system = ParticleSystem::create("fx/Burst.plist");
+    std::filesystem::current_path(before);
+    ASSERT_NE(system, nullptr);
+    EXPECT_TRUE(system->isActive());
+    run(*system, 0.1f);
+    EXPECT_EQ(system->getParticleCount(), 3);
+    ASSERT_NE(system->getTexture(), nullptr);
+    EXPECT_FALSE(system->getTexture()->isPlaceholder());
+    EXPECT_EQ(system->getTexture()->getPixelsWide(), 4);
 }
 
 TEST_F(ParticleSystemTest, RunsFromTheSchedulerAndRemovesItselfInARunningScene) {

@@ -214,6 +214,27 @@ TEST(SoftwareRendererTest, QuadsPartlyOutsideAreClippedToTheTarget) {
     EXPECT_EQ(r.pixelAt(3, 0), kTopRight);  // covered by the huge rotated one
 }
 
+// A picture shrunk to almost nothing (a scale animation passing near zero)
+// maps millions of texels to one pixel: its per-pixel steps are beyond the
+// fixed-point range and must stop at its ends, not overflow. At most the pixel
+// it sits on changes.
+TEST(SoftwareRendererTest, QuadsShrunkToAlmostNothingDrawAtMostAPixel) {
+    SoftwareRenderer r(4, 4);
+    TexturePtr t = texture(4, 4, std::vector<uint32_t>(16, kTopRight));
+    for (float scale : {1e-4f, 1e-6f, 1e-9f}) {
+        r.drawTexturedQuad(*t, Rect(0, 0, 4, 4), Size(4, 4),
+                           AffineTransform::translation(1.5f, 1.5f) *
+                               AffineTransform::rotationClockwise(30) *
+                               AffineTransform::scaling(scale, scale),
+                           Color3B::white(), 255, BlendFunc::normal());
+    }
+    int changed = 0;
+    for (int y = 0; y < 4; ++y) {
+        for (int x = 0; x < 4; ++x) changed += r.pixelAt(x, y) != 0u;
+    }
+    EXPECT_LE(changed, 1);
+}
+
 TEST(SoftwareRendererTest, PictureWithoutPixelsShowsAPlaceholder) {
     SoftwareRenderer r(2, 2);
     Texture2D broken(0, 0, {}, "missing.png");

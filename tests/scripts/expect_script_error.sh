@@ -20,6 +20,10 @@ check 'key 1.5\n' 1
 check 'wait 0.1\nkey 1e20\n' 2
 check 'tap 1e300 5\n' 1
 check 'wait 0.1\ntap 1 2 3\n' 2
+# Durations beyond a simulated day: none would run no frame, the other for ever.
+check 'wait 1\nwait 1e30\n' 2
+check 'wait 86401\n' 1
+check 'wait 0.1\ndrag 1 2 3 4 1e12\n' 2
 "$host" --no-such-option - </dev/null >/dev/null 2>&1
 [ $? -eq 2 ] || { echo "bad option must exit 2"; exit 1; }
 printf 'wait 0.1\nquit\njump\n' | "$host" - >/dev/null 2>&1 && { echo "parse error after quit must still fail"; exit 1; }

@@ -19,6 +19,9 @@ using pixel::Modulation;
 using raster::Span;
 
 constexpr float kFixedOne = 65536.0f;
+// The most texels one pixel may step over: 2^12 in 16.16 fixed point leaves
+// room for the eight-pixel steps of the vector loops.
+constexpr float kMaxTexelsPerPixel = 4096.0f;
 
 // Pixel space: x right, y down, row 0 at the top; world is y up.
 AffineTransform worldToPixel(const AffineTransform& world, int targetHeight) {
@@ -303,6 +306,12 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
     TexelMapping map{sBase + su * inv.tx - 0.5f, su * inv.a, su * inv.c,
                      tBase + tv * inv.ty - 0.5f, tv * inv.b, tv * inv.d};
     snapUnitAxes(map);
+    // A quad shrunk to almost nothing (a scale animation passing near zero)
+    // maps thousands of texels to one pixel: its steps would leave the 16.16
+    // fixed-point range. It spans a pixel or two at most and is not drawn.
+    if (std::max({std::fabs(map.sx), std::fabs(map.sy), std::fabs(map.tx), std::fabs(map.ty)}) >
+        kMaxTexelsPerPixel)
+        return;
     const bool aligned = isAligned(map);
 
     const TextureSpans& rows = spansFor(texture);
