@@ -32,8 +32,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& entry : std::filesystem::directory_iterator(folder(), ec))
         std::filesystem::remove(entry.path(), ec);
     const std::string path = (folder() / "UserDefault.plist").string();
-    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data),
-                                                static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     const std::optional<engine::Value> expected = engine::readPlistFile(path);
     const bool readable = expected && expected->type() == engine::Value::Type::Map;
 

@@ -5,12 +5,12 @@
 
 // A property a harness checks did not hold: say which and stop, so libFuzzer
 // keeps the input that broke it.
-#define FUZZ_CHECK(condition, what)                                       \
-    do {                                                                  \
-        if (!(condition)) {                                               \
+#define FUZZ_CHECK(condition, what)                                                 \
+    do {                                                                            \
+        if (!(condition)) {                                                         \
             std::fprintf(stderr, "fuzz check failed: %s (%s)\n", what, #condition); \
-            std::abort();                                                 \
-        }                                                                 \
+            std::abort();                                                           \
+        }                                                                           \
     } while (0)
 
 // A running engine with in-memory headless services whose event log keeps

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::optional<int> n = parseBannerReport(text.c_str());
     if (!n) return 0;
     for (char c : std::string(text.c_str())) {
-        FUZZ_CHECK(std::isspace(static_cast<unsigned char>(c)) || std::isdigit(static_cast<unsigned char>(c)) ||
-                       c == '+' || c == '-',
+        FUZZ_CHECK(std::isspace(static_cast<unsigned char>(c)) ||
+                       std::isdigit(static_cast<unsigned char>(c)) || c == '+' || c == '-',
                    "only blanks, a sign and digits make a number");
     }
     FUZZ_CHECK(parseBannerReport(std::to_string(*n).c_str()) == n, "a printed number reads back");

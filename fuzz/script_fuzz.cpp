@@ -23,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     for (const ScriptCommand& c : parsed.commands) {
         FUZZ_CHECK(c.line >= 1 && c.line <= lines, "a command comes from a line of the script");
-        const bool timed = c.kind == ScriptCommand::Kind::Wait || c.kind == ScriptCommand::Kind::Drag;
+        const bool timed =
+            c.kind == ScriptCommand::Kind::Wait || c.kind == ScriptCommand::Kind::Drag;
         if (timed) {
             FUZZ_CHECK(!c.numbers.empty(), "a timed command has its seconds");
             const double seconds = c.numbers.back();

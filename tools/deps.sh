@@ -9,6 +9,8 @@ packages=(
   libsdl2-dev libsdl2-mixer-dev libpixman-1-dev
   espeak-ng sox lame
   openjdk-17-jdk-headless
+  # fuzz harnesses (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang-14 libclang-rt-14-dev
   "$@"
 )
 

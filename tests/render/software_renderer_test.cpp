@@ -235,6 +235,25 @@ TEST(SoftwareRendererTest, QuadsShrunkToAlmostNothingDrawAtMostAPixel) {
     EXPECT_LE(changed, 1);
 }
 
+// A picture grown far beyond int's range still covers the target, its rows
+// and columns found without converting out-of-range reals. Grown beyond
+// float's range (a particle description's size of 1e26 squared in the
+// inverse) it has no finite mapping and is left out, without a fault.
+TEST(SoftwareRendererTest, QuadsGrownFarBeyondTheTargetDrawWithoutAFault) {
+    for (float scale : {1e10f, 1e26f}) {
+        SoftwareRenderer r(4, 4);
+        TexturePtr t = texture(2, 2, std::vector<uint32_t>(4, kTopRight));
+        r.drawTexturedQuad(
+            *t, Rect(0, 0, 2, 2), Size(2, 2),
+            AffineTransform::translation(2, 2) * AffineTransform::rotationClockwise(10) *
+                AffineTransform::scaling(scale, scale) * AffineTransform::translation(-1, -1),
+            Color3B::white(), 255, BlendFunc::normal());
+        const uint32_t shown = scale < 1e19f ? kTopRight : 0u;
+        EXPECT_EQ(r.pixelAt(0, 0), shown) << scale;
+        EXPECT_EQ(r.pixelAt(3, 3), shown) << scale;
+    }
+}
+
 TEST(SoftwareRendererTest, PictureWithoutPixelsShowsAPlaceholder) {
     SoftwareRenderer r(2, 2);
     Texture2D broken(0, 0, {}, "missing.png");

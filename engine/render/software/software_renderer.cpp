@@ -70,6 +70,20 @@ void snapUnitAxes(TexelMapping& m) {
     if (near(m.ty, 1) && std::fabs(m.tx) < 1e-6f) m.t0 = std::round(m.t0 + 0.5f) - 0.5f;
 }
 
+// Whether the mapping can be stepped in 16.16 fixed point. A quad shrunk to
+// almost nothing (a scale animation passing near zero) maps thousands of
+// texels to one pixel, and one grown beyond float's range has no finite
+// mapping; neither is drawn (the first spans a pixel or two at most).
+bool fitsFixedPoint(const TexelMapping& m) {
+    for (float v : {m.s0, m.t0}) {
+        if (!std::isfinite(v)) return false;
+    }
+    for (float step : {m.sx, m.sy, m.tx, m.ty}) {
+        if (!(std::fabs(step) <= kMaxTexelsPerPixel)) return false;
+    }
+    return true;
+}
+
 bool isAligned(const TexelMapping& m) {
     return std::fabs(m.sx - 1) < 1e-6f && std::fabs(m.sy) < 1e-6f && std::fabs(m.tx) < 1e-6f &&
            std::fabs(m.ty - 1) < 1e-6f &&
@@ -306,12 +320,7 @@ void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& te
     TexelMapping map{sBase + su * inv.tx - 0.5f, su * inv.a, su * inv.c,
                      tBase + tv * inv.ty - 0.5f, tv * inv.b, tv * inv.d};
     snapUnitAxes(map);
-    // A quad shrunk to almost nothing (a scale animation passing near zero)
-    // maps thousands of texels to one pixel: its steps would leave the 16.16
-    // fixed-point range. It spans a pixel or two at most and is not drawn.
-    if (std::max({std::fabs(map.sx), std::fabs(map.sy), std::fabs(map.tx), std::fabs(map.ty)}) >
-        kMaxTexelsPerPixel)
-        return;
+    if (!fitsFixedPoint(map)) return;
     const bool aligned = isAligned(map);
 
     const TextureSpans& rows = spansFor(texture);

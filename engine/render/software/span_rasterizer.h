@@ -68,10 +68,14 @@ void forEachSpan(const AffineTransform& toPixel, Size quad, int targetW, int tar
     if (box.getMaxX() <= 0 || box.getMaxY() <= 0 || box.getMinX() >= targetW ||
         box.getMinY() >= targetH)
         return;
-    int row0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
-    int row1 = std::min(targetH - 1, static_cast<int>(std::ceil(box.getMaxY())));
-    int col0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
-    int col1 = std::min(targetW - 1, static_cast<int>(std::ceil(box.getMaxX())));
+    // Limited to the target before becoming ints: a quad may reach far beyond
+    // int's range.
+    const float lastRow = static_cast<float>(targetH - 1),
+                lastCol = static_cast<float>(targetW - 1);
+    int row0 = static_cast<int>(std::clamp(std::floor(box.getMinY()), 0.0f, lastRow));
+    int row1 = static_cast<int>(std::clamp(std::ceil(box.getMaxY()), 0.0f, lastRow));
+    int col0 = static_cast<int>(std::clamp(std::floor(box.getMinX()), 0.0f, lastCol));
+    int col1 = static_cast<int>(std::clamp(std::ceil(box.getMaxX()), 0.0f, lastCol));
 
     // Slopes are the same on every row: divide once.
     const float invA = reciprocal(inv.a), invB = reciprocal(inv.b);
