@@ -21,8 +21,9 @@ struct HeadlessConfig {
     std::vector<std::string> missingJavaMethods;
     // Where the event log is written as it grows (null: memory only).
     std::ostream* logStream = nullptr;
-    // Whether the event log also keeps its lines in memory (tests read them
-    // back; hosts that only stream them do not).
+    // Whether the event log also keeps its lines in memory, and the recording
+    // audio and Java bridge their records (tests read them back; hosts that
+    // only stream the log do not).
     bool retainLogLines = true;
 };
 

@@ -18,7 +18,10 @@ public:
 
     void setClock(std::function<double()> clock) { clock_ = std::move(clock); }
     void setStream(std::ostream* out) { out_ = out; }
+    // The recording backends keep their records (effects played, Java calls)
+    // along with the lines, for the same callers.
     void setRetainLines(bool retain) { retain_ = retain; }
+    bool retainsLines() const { return retain_; }
     // A write to the stream failed (a full disk, a closed pipe); nothing more
     // is written to it, and the host reports the log as incomplete.
     bool streamFailed() const { return streamFailed_; }

@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
+#include "engine/audio/recording/recording_audio.h"
+#include "engine/java/recording/recording_java_bridge.h"
 #include "engine/platform/device.h"
 #include "engine/platform/log.h"
 #include "support/game_fixture.h"
@@ -64,6 +67,29 @@ TEST(EventLogTest, AStreamingLogWithoutRetentionKeepsNoLines) {
     for (int i = 0; i < 1000; ++i) log.add("input", i % 2 ? "on" : "off");
     EXPECT_TRUE(log.lines().empty());
     EXPECT_EQ(out.str().size(), 1000 * std::string("0.000 input on\n").size() + 500);
+}
+
+// The recording audio and Java bridge keep their records for the same callers
+// as the log's lines: a host's long game keeps none of them, while the stream
+// still gets every line.
+TEST(EventLogTest, RecordersKeepNothingWhenTheLogKeepsNoLines) {
+    std::ostringstream out;
+    EventLog log;
+    log.setStream(&out);
+    log.setRetainLines(false);
+    RecordingAudio audio(log);
+    RecordingJavaBridge java(log);
+    auto hide = java.findStaticMethod("org/example/AppActivity", "hideMore", "()V");
+    ASSERT_TRUE(hide.has_value());
+    for (int i = 0; i < 100; ++i) {
+        audio.playEffect("Other button.mp3", false, 1, 0, 1);
+        java.callStatic(*hide);
+    }
+    EXPECT_TRUE(audio.playedEffects().empty());
+    EXPECT_TRUE(java.calls().empty());
+    const std::string streamed = out.str();
+    EXPECT_EQ(std::count(streamed.begin(), streamed.end(), '\n'), 200);
+    EXPECT_NE(streamed.find("0.000 effect 100 play \"Other button.mp3\"\n"), std::string::npos);
 }
 
 // A stream that stops taking lines (a full disk) is noticed, not ignored; the

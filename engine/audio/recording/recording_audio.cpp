@@ -39,7 +39,7 @@ unsigned RecordingAudio::playEffect(const std::string& file, bool loop, float /*
                                     float /*pan*/, float /*gain*/) {
     unsigned id = nextId_++;
     if (nextId_ == 0) nextId_ = 1;  // 0 means "no effect"; never hand it out
-    played_.push_back({id, file, loop});
+    if (log_.retainsLines()) played_.push_back({id, file, loop});
     playing_.insert(id);
     log_.add("effect", std::to_string(id) + " play " + quoted(file) + (loop ? " loop" : ""));
     return id;

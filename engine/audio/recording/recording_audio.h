@@ -37,6 +37,7 @@ public:
         std::string file;
         bool loop;
     };
+    // Every effect played, while the event log keeps its lines (tests).
     const std::vector<Played>& playedEffects() const { return played_; }
     bool isEffectPlaying(unsigned id) const { return playing_.count(id) != 0; }
     const std::string& currentMusic() const { return music_; }

@@ -26,12 +26,14 @@ std::optional<JavaMethod> RecordingJavaBridge::findStaticMethod(const std::strin
 }
 
 void RecordingJavaBridge::callStatic(const JavaMethod& method) {
-    calls_.push_back({method.classPath, method.name, method.signature, false, {}});
+    if (log_.retainsLines())
+        calls_.push_back({method.classPath, method.name, method.signature, false, {}});
     log_.add("java", shownMethod(method.classPath, method.name));
 }
 
 void RecordingJavaBridge::callStatic(const JavaMethod& method, const std::string& argument) {
-    calls_.push_back({method.classPath, method.name, method.signature, true, argument});
+    if (log_.retainsLines())
+        calls_.push_back({method.classPath, method.name, method.signature, true, argument});
     std::string details = shownMethod(method.classPath, method.name);
     if (!argument.empty()) details += " " + argument;
     log_.add("java", details);

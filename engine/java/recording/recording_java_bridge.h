@@ -19,7 +19,8 @@ public:
 
     void setMissing(const std::string& classDotMethod) { missing_.insert(classDotMethod); }
 
-    std::optional<JavaMethod> findStaticMethod(const std::string& classPath, const std::string& name,
+    std::optional<JavaMethod> findStaticMethod(const std::string& classPath,
+                                               const std::string& name,
                                                const std::string& signature) override;
     void callStatic(const JavaMethod& method) override;
     void callStatic(const JavaMethod& method, const std::string& argument) override;
@@ -30,6 +31,7 @@ public:
         bool hasArgument;
         std::string argument;
     };
+    // Every call, while the event log keeps its lines (tests).
     const std::vector<Call>& calls() const { return calls_; }
     // Lookups and releases still outstanding (for leak checks in tests).
     int openClassReferences() const { return openRefs_; }
