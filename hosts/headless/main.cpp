@@ -182,8 +182,8 @@ int main(int argc, char** argv) {
         status = kExitScriptError;
     }
     if (engine::eventLog().streamFailed()) {
-        std::fprintf(stderr, "game-headless: cannot write %s: the event log is incomplete\n",
-                     options.logFile.empty() ? "the event log to stdout" : options.logFile.c_str());
+        std::fprintf(stderr, "game-headless: cannot write %s; the event log is incomplete\n",
+                     options.logFile.empty() ? "to stdout" : options.logFile.c_str());
         if (status == 0) status = kExitLogWriteFailed;
     }
 

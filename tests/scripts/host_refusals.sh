@@ -28,6 +28,11 @@ check 0 '' 'wait 0.1\n' --seed 18446744073709551615 -
 check 2 "cannot write $work/none/log.txt" 'wait 0.1\n' --log "$work/none/log.txt" -
 if [ -w /dev/full ]; then
     check 4 'cannot write /dev/full' 'wait 0.1\n' --log /dev/full -
+    err=$(printf 'wait 0.1\n' | "$host" - 2>&1 >/dev/full)
+    status=$?
+    if [ "$status" -ne 4 ] || ! grep -qF 'cannot write to stdout' <<<"$err"; then
+        echo "exit $status (want 4) with stdout on a full disk: $err"; failed=1
+    fi
 fi
 # A leading byte-order mark is not part of the first command.
 check 0 '' '\xEF\xBB\xBFwait 0.1\ntap 10 10\n' -
