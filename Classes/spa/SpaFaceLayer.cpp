@@ -2,7 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/render/blend.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
 #include "frame/GameGlobals.h"

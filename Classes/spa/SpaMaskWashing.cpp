@@ -9,7 +9,7 @@
 #include "engine/director/services.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/random.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
 #include "frame/NodeHelpers.h"

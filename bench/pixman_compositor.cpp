@@ -1,4 +1,4 @@
-#include "engine/render/pixman/pixman_compositor.h"
+#include "bench/pixman_compositor.h"
 
 #include <pixman.h>
 
@@ -7,18 +7,16 @@
 
 #include "engine/render/texture.h"
 
-namespace engine {
-
 namespace {
 
-pixman_op_t operatorFor(BlendFunc blend) {
-    using F = BlendFactor;
-    if (blend == BlendFunc{F::Zero, F::OneMinusSrcAlpha}) return PIXMAN_OP_OUT_REVERSE;
+pixman_op_t operatorFor(engine::BlendFunc blend) {
+    using F = engine::BlendFactor;
+    if (blend == engine::BlendFunc{F::Zero, F::OneMinusSrcAlpha}) return PIXMAN_OP_OUT_REVERSE;
     if (blend.dst == F::One) return PIXMAN_OP_ADD;
     return PIXMAN_OP_OVER;
 }
 
-pixman_transform_t fixedTransform(const AffineTransform& m) {
+pixman_transform_t fixedTransform(const engine::AffineTransform& m) {
     pixman_transform_t t;
     pixman_transform_init_identity(&t);
     t.matrix[0][0] = pixman_double_to_fixed(m.a);
@@ -46,12 +44,12 @@ PixmanCompositor::~PixmanCompositor() {
     pixman_image_unref(target_);
 }
 
-void PixmanCompositor::clear(Color4B c) {
+void PixmanCompositor::clear(engine::Color4B c) {
     uint32_t p = c.r | (c.g << 8) | (c.b << 16) | (static_cast<uint32_t>(c.a) << 24);
     std::fill(pixels_.begin(), pixels_.end(), p);
 }
 
-pixman_image_t* PixmanCompositor::imageFor(const Texture2D& texture) {
+pixman_image_t* PixmanCompositor::imageFor(const engine::Texture2D& texture) {
     auto it = images_.find(&texture);
     if (it != images_.end()) return it->second;
     auto* bits = reinterpret_cast<uint32_t*>(const_cast<uint8_t*>(texture.pixels().data()));
@@ -63,9 +61,10 @@ pixman_image_t* PixmanCompositor::imageFor(const Texture2D& texture) {
     return image;
 }
 
-void PixmanCompositor::composite(pixman_image_t* source, pixman_image_t* mask, Size quadSize,
-                                 const AffineTransform& toPixel, BlendFunc blend) {
-    Rect box = toPixel.applyToRect(Rect(0, 0, quadSize.width, quadSize.height));
+void PixmanCompositor::composite(pixman_image_t* source, pixman_image_t* mask,
+                                 engine::Size quadSize, const engine::AffineTransform& toPixel,
+                                 engine::BlendFunc blend) {
+    engine::Rect box = toPixel.applyToRect(engine::Rect(0, 0, quadSize.width, quadSize.height));
     int x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
     int y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
     int x1 = std::min(width_, static_cast<int>(std::ceil(box.getMaxX())));
@@ -76,52 +75,55 @@ void PixmanCompositor::composite(pixman_image_t* source, pixman_image_t* mask, S
                              x1 - x0, y1 - y0);
 }
 
-void PixmanCompositor::drawTexturedQuad(const Texture2D& texture, const Rect& textureRect,
-                                        Size quadSize, const AffineTransform& world, Color3B tint,
-                                        uint8_t opacity, BlendFunc blend, bool flipX, bool flipY) {
+void PixmanCompositor::drawTexturedQuad(const engine::Texture2D& texture,
+                                        const engine::Rect& textureRect, engine::Size quadSize,
+                                        const engine::AffineTransform& world, engine::Color3B tint,
+                                        uint8_t opacity, engine::BlendFunc blend, bool flipX,
+                                        bool flipY) {
     if (texture.getPixelsWide() <= 0 || texture.getPixelsHigh() <= 0 || quadSize.width <= 0 ||
         quadSize.height <= 0)
         return;
-    AffineTransform toPixel = AffineTransform{1, 0, 0, -1, 0, static_cast<float>(height_)} * world;
+    engine::AffineTransform toPixel =
+        engine::AffineTransform{1, 0, 0, -1, 0, static_cast<float>(height_)} * world;
     // Node space to texel space, then pixel space to node space.
     float su = textureRect.size.width / quadSize.width * (flipX ? -1.0f : 1.0f);
     float tv = textureRect.size.height / quadSize.height * (flipY ? 1.0f : -1.0f);
-    AffineTransform nodeToTexel{su,
-                                0,
-                                0,
-                                tv,
-                                flipX ? textureRect.getMaxX() : textureRect.getMinX(),
-                                flipY ? textureRect.getMinY() : textureRect.getMaxY()};
-    AffineTransform pixelToTexel = nodeToTexel * toPixel.inverse();
+    engine::AffineTransform nodeToTexel{su,
+                                        0,
+                                        0,
+                                        tv,
+                                        flipX ? textureRect.getMaxX() : textureRect.getMinX(),
+                                        flipY ? textureRect.getMinY() : textureRect.getMaxY()};
+    engine::AffineTransform pixelToTexel = nodeToTexel * toPixel.inverse();
     pixman_image_t* image = imageFor(texture);
     pixman_transform_t t = fixedTransform(pixelToTexel);
     pixman_image_set_transform(image, &t);
 
     pixman_image_t* mask = nullptr;
-    if (opacity != 255 || !(tint == Color3B::white())) {
+    if (opacity != 255 || !(tint == engine::Color3B::white())) {
         pixman_color_t c{wide(tint.r * opacity / 255), wide(tint.g * opacity / 255),
                          wide(tint.b * opacity / 255), wide(opacity)};
         mask = pixman_image_create_solid_fill(&c);
-        if (!(tint == Color3B::white())) pixman_image_set_component_alpha(mask, 1);
+        if (!(tint == engine::Color3B::white())) pixman_image_set_component_alpha(mask, 1);
     }
     composite(image, mask, quadSize, toPixel, blend);
     if (mask) pixman_image_unref(mask);
 }
 
-void PixmanCompositor::drawSolidQuad(Size quadSize, const AffineTransform& world, Color4B color,
-                                     BlendFunc blend) {
+void PixmanCompositor::drawSolidQuad(engine::Size quadSize, const engine::AffineTransform& world,
+                                     engine::Color4B color, engine::BlendFunc blend) {
     if (quadSize.width <= 0 || quadSize.height <= 0) return;
-    AffineTransform toPixel = AffineTransform{1, 0, 0, -1, 0, static_cast<float>(height_)} * world;
+    engine::AffineTransform toPixel =
+        engine::AffineTransform{1, 0, 0, -1, 0, static_cast<float>(height_)} * world;
     uint32_t texel =
         color.r | (color.g << 8) | (color.b << 16) | (static_cast<uint32_t>(color.a) << 24);
     pixman_image_t* one = pixman_image_create_bits(PIXMAN_a8b8g8r8, 1, 1, &texel, 4);
-    AffineTransform pixelToUnit =
-        AffineTransform::scaling(1 / quadSize.width, -1 / quadSize.height) * toPixel.inverse();
-    pixelToUnit = AffineTransform::translation(0, 1) * pixelToUnit;
+    engine::AffineTransform pixelToUnit =
+        engine::AffineTransform::scaling(1 / quadSize.width, -1 / quadSize.height) *
+        toPixel.inverse();
+    pixelToUnit = engine::AffineTransform::translation(0, 1) * pixelToUnit;
     pixman_transform_t t = fixedTransform(pixelToUnit);
     pixman_image_set_transform(one, &t);
     composite(one, nullptr, quadSize, toPixel, blend);
     pixman_image_unref(one);
 }
-
-}  // namespace engine
