@@ -28,6 +28,23 @@ pixman_transform_t fixedTransform(const engine::AffineTransform& m) {
     return t;
 }
 
+// A quad's box in whole pixels, clipped to the target.
+struct PixelBox {
+    int x0, y0, x1, y1;
+    bool empty() const { return x0 >= x1 || y0 >= y1; }
+    int width() const { return x1 - x0; }
+    int height() const { return y1 - y0; }
+};
+
+PixelBox clippedBox(engine::Size quadSize, const engine::AffineTransform& toPixel, int width,
+                    int height) {
+    engine::Rect box = toPixel.applyToRect(engine::Rect(0, 0, quadSize.width, quadSize.height));
+    return {std::max(0, static_cast<int>(std::floor(box.getMinX()))),
+            std::max(0, static_cast<int>(std::floor(box.getMinY()))),
+            std::min(width, static_cast<int>(std::ceil(box.getMaxX()))),
+            std::min(height, static_cast<int>(std::ceil(box.getMaxY())))};
+}
+
 uint16_t wide(unsigned byte) {
     return static_cast<uint16_t>(byte * 257);
 }
@@ -64,15 +81,29 @@ pixman_image_t* PixmanCompositor::imageFor(const engine::Texture2D& texture) {
 void PixmanCompositor::composite(pixman_image_t* source, pixman_image_t* mask,
                                  engine::Size quadSize, const engine::AffineTransform& toPixel,
                                  engine::BlendFunc blend) {
-    engine::Rect box = toPixel.applyToRect(engine::Rect(0, 0, quadSize.width, quadSize.height));
-    int x0 = std::max(0, static_cast<int>(std::floor(box.getMinX())));
-    int y0 = std::max(0, static_cast<int>(std::floor(box.getMinY())));
-    int x1 = std::min(width_, static_cast<int>(std::ceil(box.getMaxX())));
-    int y1 = std::min(height_, static_cast<int>(std::ceil(box.getMaxY())));
-    if (x0 >= x1 || y0 >= y1) return;
+    PixelBox box = clippedBox(quadSize, toPixel, width_, height_);
+    if (box.empty()) return;
     // Source coordinates are those of the destination: the transform does the rest.
-    pixman_image_composite32(operatorFor(blend), source, mask, target_, x0, y0, 0, 0, x0, y0,
-                             x1 - x0, y1 - y0);
+    pixman_image_composite32(operatorFor(blend), source, mask, target_, box.x0, box.y0, 0, 0,
+                             box.x0, box.y0, box.width(), box.height());
+}
+
+void PixmanCompositor::compositeTinted(pixman_image_t* source, pixman_image_t* tint,
+                                       engine::Size quadSize,
+                                       const engine::AffineTransform& toPixel,
+                                       engine::BlendFunc blend) {
+    PixelBox box = clippedBox(quadSize, toPixel, width_, height_);
+    if (box.empty()) return;
+    // The tinted source is made first, on its own. Given to the blend as a
+    // component-alpha mask, the tint would also scale the source's alpha
+    // channel by channel and let the background through a tinted picture.
+    pixman_image_t* tinted =
+        pixman_image_create_bits_no_clear(PIXMAN_a8b8g8r8, box.width(), box.height(), nullptr, 0);
+    pixman_image_composite32(PIXMAN_OP_SRC, source, tint, tinted, box.x0, box.y0, 0, 0, 0, 0,
+                             box.width(), box.height());
+    pixman_image_composite32(operatorFor(blend), tinted, nullptr, target_, 0, 0, 0, 0, box.x0,
+                             box.y0, box.width(), box.height());
+    pixman_image_unref(tinted);
 }
 
 void PixmanCompositor::drawTexturedQuad(const engine::Texture2D& texture,
@@ -99,15 +130,23 @@ void PixmanCompositor::drawTexturedQuad(const engine::Texture2D& texture,
     pixman_transform_t t = fixedTransform(pixelToTexel);
     pixman_image_set_transform(image, &t);
 
-    pixman_image_t* mask = nullptr;
-    if (opacity != 255 || !(tint == engine::Color3B::white())) {
-        pixman_color_t c{wide(tint.r * opacity / 255), wide(tint.g * opacity / 255),
-                         wide(tint.b * opacity / 255), wide(opacity)};
-        mask = pixman_image_create_solid_fill(&c);
-        if (!(tint == engine::Color3B::white())) pixman_image_set_component_alpha(mask, 1);
+    if (tint == engine::Color3B::white()) {
+        pixman_image_t* fade = nullptr;
+        if (opacity != 255) {
+            pixman_color_t c{0, 0, 0, wide(opacity)};
+            fade = pixman_image_create_solid_fill(&c);
+        }
+        composite(image, fade, quadSize, toPixel, blend);
+        if (fade) pixman_image_unref(fade);
+        return;
     }
-    composite(image, mask, quadSize, toPixel, blend);
-    if (mask) pixman_image_unref(mask);
+    // Premultiplied: opacity scales the colour channels as well as alpha.
+    pixman_color_t c{wide(tint.r * opacity / 255), wide(tint.g * opacity / 255),
+                     wide(tint.b * opacity / 255), wide(opacity)};
+    pixman_image_t* tintMask = pixman_image_create_solid_fill(&c);
+    pixman_image_set_component_alpha(tintMask, 1);
+    compositeTinted(image, tintMask, quadSize, toPixel, blend);
+    pixman_image_unref(tintMask);
 }
 
 void PixmanCompositor::drawSolidQuad(engine::Size quadSize, const engine::AffineTransform& world,

@@ -37,6 +37,10 @@ private:
     // Composites `source` (already given its transform) over the quad's box.
     void composite(pixman_image_t* source, pixman_image_t* mask, engine::Size quadSize,
                    const engine::AffineTransform& toPixel, engine::BlendFunc blend);
+    // The same with `tint` (a solid component-alpha colour) applied to the
+    // source before it is blended.
+    void compositeTinted(pixman_image_t* source, pixman_image_t* tint, engine::Size quadSize,
+                         const engine::AffineTransform& toPixel, engine::BlendFunc blend);
 
     int width_, height_;
     std::vector<uint32_t> pixels_;
