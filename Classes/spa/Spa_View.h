@@ -272,6 +272,14 @@ private:
     void buildButtons();
     void buildToolEffects();
     void installTouchListener();
+    // Steps of Create_character, in its order (SpaFaceLayer.cpp).
+    void buildCharacterLayer();
+    void buildFacePictures();
+    void buildPimples();
+    void buildDarkCirclesAndBlackheads();
+    void buildEyebrowHairs();
+    void buildMasks();
+    void buildPaintTools();
     // The touch in this layer's space (SpaTouch.cpp).
     engine::Vec2 layerPoint(engine::Touch* touch) const;
     // The hit tests of a touch began, each true (or the tool) on a hit.
