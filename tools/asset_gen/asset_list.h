@@ -19,6 +19,10 @@ struct PictureRow {
     std::map<std::string, std::string> params;
     std::string line;  // the row as written, for the cache key
     int lineNumber = 0;
+    // Words that come from the language list rather than the row itself
+    // (language_list.h), and the language they are written in.
+    std::string text;
+    std::string textLang;
 
     std::string param(const std::string& key, const std::string& fallback = "") const;
     float number(const std::string& key, float fallback) const;

@@ -2,11 +2,11 @@
 #include <cmath>
 #include <string>
 
-#include "asset_gen/font.h"
 #include "asset_gen/girl_parts.h"
 #include "asset_gen/kinds.h"
 #include "asset_gen/scene_geometry.h"
 #include "asset_gen/shapes.h"
+#include "asset_gen/text.h"
 
 namespace asset_gen {
 
@@ -185,7 +185,10 @@ void drawThumb(Canvas& cv, const PictureRow& row) {
     } else if (part == "shoes") {
         drawShoes(cv, {w / 2, h * 0.45f}, w * 0.2f, w * 0.34f, std::max(1, item));
     }
-    drawText(cv, std::to_string(item), {w - 16, 16}, 14, rgb(255, 120, 180));
+    TextStyle number;
+    number.size = 16;
+    number.color = rgb(255, 120, 180);
+    drawText(cv, std::to_string(item), {w - 16, 16}, {24, 20}, number);
 }
 
 }  // namespace asset_gen
