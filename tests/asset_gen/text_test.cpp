@@ -192,6 +192,18 @@ TEST(TextStack, ACharacterNoFontHasIsAProblemOfThePicture) {
     EXPECT_NE(canvas.problems()[0].find("characters"), std::string::npos) << canvas.problems()[0];
 }
 
+TEST(Generator, APictureWithAGlyphNoFontHasIsNotWritten) {
+    PictureRow title = row(titleName(13));
+    title.text = "Beauty \xF4\x8F\xBF\xBD";  // U+10FFFD
+    std::string dir = ::testing::TempDir() + "/asset_gen_glyph_" + std::to_string(::getpid());
+    std::filesystem::remove_all(dir);
+    GenerateReport report = generatePictures({title}, dir, dir + "/.cache", "test", 1);
+    ASSERT_EQ(report.errors.size(), 1u);
+    EXPECT_NE(report.errors[0].find(title.name), std::string::npos) << report.errors[0];
+    EXPECT_FALSE(std::filesystem::exists(dir + "/" + title.name));
+    std::filesystem::remove_all(dir);
+}
+
 TEST(TextStack, ShrinksToFitAndBreaksOnlyAtSpaces) {
     struct Case {
         const char* words;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -36,6 +37,13 @@ struct ParseResult {
     std::vector<PictureRow> rows;
     std::vector<std::string> errors;  // "line N: what is wrong"
 };
+
+// Calls `row` for each data line of a tab-separated list, with its line
+// number, its text and its columns; comment lines (#), blank lines and the
+// header (the line starting with `header`) are skipped.
+void forEachListRow(
+    const std::string& text, const std::string& header,
+    const std::function<void(int, const std::string&, const std::vector<std::string>&)>& row);
 
 // Reads the picture list. Comment lines (#) and the header are skipped; a
 // malformed row is reported and left out, never guessed.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <sstream>
 
 namespace asset_gen {
 
@@ -25,34 +24,27 @@ const LanguageRow* LanguageList::find(const std::string& code) const {
 
 LanguageList parseLanguageList(const std::string& text) {
     LanguageList list;
-    std::istringstream in(text);
-    std::string line;
-    int number = 0;
-    while (std::getline(in, line)) {
-        ++number;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#' || line.rfind("code\t", 0) == 0) continue;
-        std::vector<std::string> cols;
-        std::istringstream fields(line);
-        std::string field;
-        while (std::getline(fields, field, '\t')) cols.push_back(field);
-        std::string where = "line " + std::to_string(number) + ": ";
-        if (cols.size() != 5) {
-            list.errors.push_back(where + "expected 5 columns, found " +
-                                  std::to_string(cols.size()));
-            continue;
-        }
-        LanguageRow row{lower(cols[0]), cols[1], cols[2], cols[3], cols[4] == "-" ? "" : cols[4]};
-        if (row.code.empty() || row.textLang.empty() || row.name.empty() || row.title.empty()) {
-            list.errors.push_back(where + "empty code, language, name or title");
-            continue;
-        }
-        if (list.find(row.code)) {
-            list.errors.push_back(where + "code '" + row.code + "' is listed twice");
-            continue;
-        }
-        list.rows.push_back(std::move(row));
-    }
+    forEachListRow(
+        text, "code\t",
+        [&list](int number, const std::string&, const std::vector<std::string>& cols) {
+            std::string where = "line " + std::to_string(number) + ": ";
+            if (cols.size() != 5) {
+                list.errors.push_back(where + "expected 5 columns, found " +
+                                      std::to_string(cols.size()));
+                return;
+            }
+            LanguageRow row{lower(cols[0]), cols[1], cols[2], cols[3],
+                            cols[4] == "-" ? "" : cols[4]};
+            if (row.code.empty() || row.textLang.empty() || row.name.empty() || row.title.empty()) {
+                list.errors.push_back(where + "empty code, language, name or title");
+                return;
+            }
+            if (list.find(row.code)) {
+                list.errors.push_back(where + "code '" + row.code + "' is listed twice");
+                return;
+            }
+            list.rows.push_back(std::move(row));
+        });
     return list;
 }
 
