@@ -137,6 +137,7 @@ void MakeupView::CreatePlayArea() {
             createSprite(this, lookPicture(makeupToolPicture(), i), toolPosition[i], 50);
         tool->setScale(POSX(), buttonScaleY);
         if (i > 2) tool->setScaleX(0);
+        toolRestScale = {POSX(), buttonScaleY};
         toolIcon[i] = tool;
     }
     pulseForever(toolIcon[kMakeupHair], 0.5f, {0.1f * POSX(), 0.1f * POSY()});
