@@ -5,7 +5,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/audio/recording/recording_audio.h"
+#include "engine/director/services.h"
 #include "tools_fixture.h"
 
 namespace {
@@ -89,6 +91,22 @@ TEST_F(HeldToolTest, ACancelledTouchPutsTheToolDownAndCompletesNothing) {
         EXPECT_EQ(timesPlayed("WOW STEAM .mp3", effects), 0);
         EXPECT_EQ(cheersSince(effects), 0);
         EXPECT_TRUE(spa->menuButton->isVisible());
+    }
+}
+
+// Whatever left a loop sound playing, a tool's own loop never takes its id
+// without stopping it, or nothing could stop it any more.
+TEST_F(HeldToolTest, APickUpStopsTheLoopWhoseIdItTakes) {
+    for (int tool : {kSpray, kSteamer, kGlowSponge, kShinerSponge, kYellowShower}) {
+        SCOPED_TRACE(tool);
+        spa->toolLoopSoundId = engine::audio().playEffect("HV_shower.mp3", true);
+        const unsigned earlier = spa->toolLoopSoundId;
+        pickUp(tool);
+        ASSERT_EQ(spa->currentTool, tool);
+        EXPECT_FALSE(audio().isEffectPlaying(earlier));
+        release();
+        advance(0.6);
+        EXPECT_TRUE(loopsPlaying().empty());
     }
 }
 
