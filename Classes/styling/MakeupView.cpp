@@ -171,7 +171,9 @@ void MakeupView::installTouchListener() {
     addTouchListener(
         this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
         [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
-        [this](engine::Touch* t) { onTouchEnded(t, nullptr); });
+        [this](engine::Touch* t) { onTouchEnded(t, nullptr); },
+        // A touch the platform takes away leaves no eyes looking after it.
+        [this](engine::Touch*) { doEyeRotationEnd(); });
 }
 
 void MakeupView::pulseForever(engine::Node* node, float duration, engine::Vec2 growth) {
