@@ -85,7 +85,7 @@ void Spa_View::buildWaterDrops() {
 }
 
 void Spa_View::showerPickUp(int tool) {
-    toolLoopSoundId = spaPlayLoop("HV_shower.mp3");
+    spaStartLoop(toolLoopSoundId, "HV_shower.mp3");
     toolBegan(tool, true);
     showerParticle->setLocalZOrder(29);
     showerParticle->resetSystem();
