@@ -10,11 +10,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/pixman_compositor.h"
 #include "bench/scene_tour.h"
 #include "bench/strand_drag.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/render/pixman/pixman_compositor.h"
 #include "engine/render/software/software_renderer.h"
 
 namespace {
@@ -51,7 +51,7 @@ void registerFrame(const SceneFrame& scene) {
                                  });
     benchmark::RegisterBenchmark(("render/" + scene.scene + "/pixman").c_str(),
                                  [list](benchmark::State& state) {
-                                     engine::PixmanCompositor target(kWidth, kHeight);
+                                     PixmanCompositor target(kWidth, kHeight);
                                      for (auto _ : state) {
                                          target.clear(kBlack);
                                          list->replay(target);

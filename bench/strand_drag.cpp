@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/director/director.h"
 #include "engine/director/headless_driver.h"

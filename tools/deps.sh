@@ -8,6 +8,8 @@ packages=(
   libpng-dev libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
   libsdl2-dev libsdl2-mixer-dev libpixman-1-dev
   espeak-ng sox lame
+  # the asset generator's text: Pango over Cairo, and the fonts it draws with
+  libpango1.0-dev libcairo2-dev fonts-comfortaa fonts-noto-core fonts-noto-cjk
   openjdk-17-jdk-headless
   # fuzz harnesses (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang-14 libclang-rt-14-dev

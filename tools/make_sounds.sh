@@ -1,5 +1,8 @@
 #!/usr/bin/env bash
 # Makes one sound of the asset list as an MP3 file.
+# Noise and square waves are full scale and filters overshoot them: each such
+# recipe lowers the level before its filter (and raises it less after), so
+# no step clips.
 # Usage: tools/make_sounds.sh SOUNDS_TSV LINE_NUMBER OUT_DIR STAMP_FILE
 # The row on LINE_NUMBER of SOUNDS_TSV holds: name, kind, source.
 #   voice  - source is the words, spoken with espeak-ng
@@ -27,13 +30,14 @@ trap 'rm -rf "$work"' EXIT
 wav=$work/sound.wav
 rate=44100
 
-synth() { sox -n -r $rate -c 1 "$1" synth "${@:2}"; }
+# -R: noise is seeded the same way on every run, so a sound is made the same.
+synth() { sox -R -n -r $rate -c 1 "$1" synth "${@:2}"; }
 
 # One note of a tune: a plucked string with a soft sine under it.
 note() {
     local file=$1 freq=$2 len=$3
-    sox -n -r $rate -c 1 "$work/a.wav" synth "$len" pluck "$freq" fade 0 "$len" "$len" gain -4
-    sox -n -r $rate -c 1 "$work/b.wav" synth "$len" sine "$freq" fade 0.02 "$len" 0.1 gain -16
+    sox -R -n -r $rate -c 1 "$work/a.wav" synth "$len" pluck "$freq" fade 0 "$len" "$len" gain -4
+    sox -R -n -r $rate -c 1 "$work/b.wav" synth "$len" sine "$freq" fade 0.02 "$len" 0.1 gain -16
     sox -m "$work/a.wav" "$work/b.wav" "$file"
 }
 
@@ -57,7 +61,7 @@ make_tune() {
         i=$((i + 1))
     done
     for f in $bass; do
-        sox -n -r $rate -c 1 "$work/b$i.wav" synth 1.2 triangle "$f" fade 0.02 1.2 0.3 gain -14
+        sox -R -n -r $rate -c 1 "$work/b$i.wav" synth 1.2 triangle "$f" fade 0.02 1.2 0.3 gain -14
         lows+=("$work/b$i.wav")
         i=$((i + 1))
     done
@@ -85,25 +89,25 @@ make_effect() {
         pop) synth "$wav" 0.1 sine "$pitch":"$((pitch / 3))" fade 0 0.1 0.07 gain -3 ;;
         squeak) synth "$wav" 0.22 sine "$pitch":"$((pitch * 3 / 2))" fade 0.01 0.22 0.08 gain -6 ;;
         tick) synth "$wav" 0.04 square "$pitch" fade 0 0.04 0.03 gain -10 ;;
-        rip) synth "$wav" 0.35 whitenoise highpass 900 tremolo 40 70 fade 0 0.35 0.15 gain -8 ;;
+        rip) synth "$wav" 0.35 whitenoise gain -6 highpass 900 tremolo 40 70 fade 0 0.35 0.15 gain -2 ;;
         squish) synth "$wav" "${len:-0.45}" brownnoise lowpass 700 tremolo 9 80 fade 0.03 "${len:-0.45}" 0.1 gain -2 ;;
         swish) synth "$wav" "${len:-0.5}" pinknoise bandpass 1400 900 fade 0.1 "${len:-0.5}" 0.2 gain -4 ;;
         whoosh) synth "$wav" 2 brownnoise highpass 150 gain -6 ;;
-        comb) synth "$wav" 2 whitenoise highpass 2500 tremolo 14 100 gain -10 ;;
+        comb) synth "$wav" 2 whitenoise gain -6 highpass 2500 tremolo 14 100 gain -4 ;;
         hum) synth "$wav" 2 sawtooth "$pitch" lowpass 900 tremolo 6 20 gain -12 ;;
         shimmer)
             synth "$work/s1.wav" 2 sine "$pitch" tremolo 7 60
             synth "$work/s2.wav" 2 sine "$((pitch * 3 / 2))" tremolo 5 60
             sox -m "$work/s1.wav" "$work/s2.wav" "$wav" gain -12
             ;;
-        sizzle) synth "$wav" 2 whitenoise highpass 3500 tremolo 30 60 gain -14 ;;
-        buzz) synth "$wav" 2 square "$pitch" lowpass 1400 gain -16 ;;
+        sizzle) synth "$wav" 2 whitenoise gain -6 highpass 3500 tremolo 30 60 gain -8 ;;
+        buzz) synth "$wav" 2 square "$pitch" gain -6 lowpass 1400 gain -10 ;;
         snip)
-            synth "$work/snip.wav" 0.06 whitenoise highpass 3000 fade 0 0.06 0.05 pad 0 0.44
-            sox "$work/snip.wav" "$wav" repeat 3 gain -6
+            synth "$work/snip.wav" 0.06 whitenoise gain -6 highpass 3000 fade 0 0.06 0.05 pad 0 0.44
+            sox "$work/snip.wav" "$wav" repeat 3
             ;;
         rain) synth "$wav" 2 pinknoise highpass 700 gain -10 ;;
-        hiss) synth "$wav" 2 whitenoise highpass 4000 gain -15 ;;
+        hiss) synth "$wav" 2 whitenoise gain -6 highpass 4000 gain -9 ;;
         steam) synth "$wav" 2 whitenoise bandpass 1800 1500 tremolo 3 30 gain -12 ;;
         *)
             echo "make_sounds: unknown recipe '$recipe' for '$name'" >&2

@@ -7,7 +7,7 @@
 #include "engine/director/director.h"
 #include "engine/director/services.h"
 #include "engine/platform/log.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/menu.h"
 #include "engine/scene/scene.h"

@@ -191,6 +191,8 @@ private:
     // Touches (HairSalonTouch.cpp).
     void updateTouchPoint(engine::Touch* touch);
     void startBlow();
+    // Plays a tool's looping work sound in place of the one playing, if any.
+    void startWorkSound(const char* file);
     void endBlow();
     void applySelectedTool();
     bool tryPanelTap();

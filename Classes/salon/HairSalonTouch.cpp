@@ -65,11 +65,15 @@ void HairSalon::startBlow() {
     runForever(lipsSprite, loopFrames("blow_.png", "lipsblow_2.png", 0.05f));
     eyebrowSprite->stopAllActions();
     runForever(eyebrowSprite, loopFrames("Bloweywbrow.png", "eyeboewBlow_2.png", 0.05f));
-    if (loopSoundArmed) {
-        toolLoopSoundId =
-            engine::audio().playEffect(hairToolInfo(kDryer).workSound, true, 1.0f, 0.0f, 1.0f);
-        loopSoundArmed = false;
-    }
+    if (loopSoundArmed) startWorkSound(hairToolInfo(kDryer).workSound);
+}
+
+// The work sound is armed again on its own timer, even while one plays: the
+// playing loop is stopped before its id is replaced, or nothing could stop it.
+void HairSalon::startWorkSound(const char* file) {
+    engine::audio().stopEffect(toolLoopSoundId);
+    toolLoopSoundId = engine::audio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
+    loopSoundArmed = false;
 }
 
 void HairSalon::endBlow() {
@@ -139,8 +143,7 @@ void HairSalon::applySelectedTool() {
         loopSoundArmed = true;
         engine::audio().stopEffect(toolLoopSoundId);
     } else if (loopSoundArmed) {
-        toolLoopSoundId = engine::audio().playEffect(info.workSound, true, 1.0f, 0.0f, 1.0f);
-        loopSoundArmed = false;
+        startWorkSound(info.workSound);
     }
 }
 

@@ -2,7 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/render/blend.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
 #include "frame/GameGlobals.h"
@@ -54,19 +54,32 @@ engine::Sprite* onFace(engine::Layer* layer, const char* picture, engine::Vec2 a
 }  // namespace
 
 void Spa_View::Create_character() {
-    const float px = POSX();
-    const float py = POSY();
+    buildCharacterLayer();
+    buildFacePictures();
+    buildPimples();
+    buildDarkCirclesAndBlackheads();
+    buildEyebrowHairs();
+    sprayOverlay = onFace(characterLayer, "SV_spray_Mask.png", designPoint(403, 570), 4, true);
+    sprayOverlay->setOpacity(0);
+    buildMasks();
+    buildPaintTools();
+    eyeBlink();
+}
 
+void Spa_View::buildCharacterLayer() {
     characterLayer = engine::Layer::create();
     addChild(characterLayer, 10);
-
     for (int i = 1; i <= kSpaPimpleCount; ++i) {
         roundHint[i] = HintAnimation::create();
         roundHint[i]->ringSprite->setTexture("Common_Indication_Round.png");
         roundHint[i]->ringSprite->setScale(1.0f, 1.0f);
         characterLayer->addChild(roundHint[i], 27);
     }
+}
 
+// The face with its eyes, the towel, the eyebrows and the two overlays the
+// masks clear.
+void Spa_View::buildFacePictures() {
     faceSprite = onFace(characterLayer, "SV_Body-&-face.png", designPoint(397, 369), 2, true);
     eyeBackSprite = onFace(characterLayer, "SV_Eyeback.png", designPoint(400, 601), 0, true);
     eyeBallSprite = onFace(characterLayer, "SV_eyeball.png", designPoint(400, 601), 0, true);
@@ -74,13 +87,16 @@ void Spa_View::Create_character() {
     closedEyes = squeezedOnScene(this, "SV_Eye_EB.png", {400, 583}, 25);
     closedEyes->setVisible(false);
     hairTowel = squeezedOnScene(this, "SV_hair_towel.png",
-                                {406 * px, 756 * py - static_cast<float>(I5_Height)}, 16);
+                                {406 * POSX(), 756 * POSY() - static_cast<float>(I5_Height)}, 16);
     eyebrowSprite = onFace(characterLayer, "SV_Eyebrow.png", designPoint(399, 661), 3, true);
     dirtOverlay = onFace(characterLayer, "SV_dirty-mask.png", designPoint(398, 577), 5, false);
     dirtOverlay->setOpacity(255);
     dotOverlay = onFace(characterLayer, "SV_face_dot.png", designPoint(400, 552), 5, false);
     dotOverlay->setOpacity(255);
+}
 
+// The pimples, the marks they leave and their pick targets.
+void Spa_View::buildPimples() {
     for (int i = 1; i <= kSpaPimpleCount; ++i) {
         const FaceSpot& spot = kFaceSpots[i - 1];
         pimpleSpot[i] = designPoint(spot.pimple.x, spot.pimple.y);
@@ -95,12 +111,16 @@ void Spa_View::Create_character() {
         pickTarget[i] = createSprite(this, "done.png", pickSpot[i], -500);
         pickTarget[i]->setScale(0.3f * a);
     }
+}
 
+void Spa_View::buildDarkCirclesAndBlackheads() {
     darkCircle[0] = onFace(characterLayer, "SV_eyedarkpart2.png", designPoint(305, 568), 2, false);
     darkCircle[1] = onFace(characterLayer, "SV_eyedarkpart1.png", designPoint(499, 572), 2, false);
     blackheadOverlay =
         onFace(characterLayer, "SV_nose_dirty_mask.png", designPoint(399, 541), 5, false);
+}
 
+void Spa_View::buildEyebrowHairs() {
     for (int i = 1; i <= kSpaPimpleCount; ++i) {
         const FaceSpot& spot = kFaceSpots[i - 1];
         hairSpot[i] = designPoint(spot.hair.x, spot.hair.y);
@@ -113,10 +133,12 @@ void Spa_View::Create_character() {
                       left ? "SV_LetftEyebrow%d.png" : "SV_RightEyebrow%d.png", left ? i : i - 4);
         eyebrowHair[i] = onFace(characterLayer, picture, hairSpot[i], 5, false);
     }
+}
 
-    sprayOverlay = onFace(characterLayer, "SV_spray_Mask.png", designPoint(403, 570), 4, true);
-    sprayOverlay->setOpacity(0);
-
+// The three masks and their wash zones.
+void Spa_View::buildMasks() {
+    const float px = POSX();
+    const float py = POSY();
     const char* const maskPictures[] = {"SV_yellowmask.png", "SV_redmask.png", "SV_redmask.png"};
     const engine::Vec2 maskAt[] = {designPoint(403, 570), designPoint(403, 570),
                                    designPoint(376, 499)};
@@ -132,8 +154,13 @@ void Spa_View::Create_character() {
         washZone[i]->setVisible(false);
     }
     washZone[3]->setPosition(parkedPoint());
+}
 
-    // The eraser stamp, drawn only into the paint texture.
+// The eraser stamp, drawn only into the paint texture, and the paint texture
+// the masks are painted into.
+void Spa_View::buildPaintTools() {
+    const float px = POSX();
+    const float py = POSY();
     brushSprite = createSprite(this, "White_Dot.png", {-100000, 100000}, -200);
     brushSprite->setScale(px + py);
     brushSprite->setBlendFunc(engine::BlendFunc::erase());
@@ -143,8 +170,6 @@ void Spa_View::Create_character() {
     paintTexture->setPosition(designPoint(384, 512));
     addChild(paintTexture, 15);
     paintTexture->setTag(1);
-
-    eyeBlink();
 }
 
 void Spa_View::EyeClose() {

@@ -55,12 +55,14 @@ void flyOff(engine::Sprite* piece, engine::Vec2 to) {
                                  engine::CallFunc::create([piece]() { piece->setScale(0); })));
 }
 
+constexpr uint8_t kFinishedIconOpacity = 150;
+
 // A finished step's icon comes back dimmed: usable no more.
 void dimIconLater(engine::Sprite* icon) {
     icon->runAction(engine::Sequence::create(engine::DelayTime::create(0.3f),
                                              engine::CallFunc::create([icon]() {
                                                  icon->setScale(1);
-                                                 icon->setOpacity(150);
+                                                 icon->setOpacity(kFinishedIconOpacity);
                                              })));
 }
 
@@ -195,6 +197,15 @@ void Spa_View::tool21_complete() {
     darkCircle[left.darkCircleSide]->setVisible(false);
     dimIconLater(toolIcon[kLeftEyePatch]);
     dimIconLater(toolIcon[kEyeCreamPlate]);
+}
+
+void Spa_View::dimFinishedPieceIcons() {
+    for (const PatchRow& row : kPatches) {
+        if (toolDone[row.tool] == 0) continue;
+        toolIcon[row.tool]->setOpacity(kFinishedIconOpacity);
+        toolIcon[kEyeCreamPlate]->setOpacity(kFinishedIconOpacity);
+    }
+    if (toolDone[kNoseStrip] != 0) toolIcon[kNoseStrip]->setOpacity(kFinishedIconOpacity);
 }
 
 // --- nose strip -------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include "engine/director/services.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"

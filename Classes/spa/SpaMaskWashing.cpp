@@ -9,7 +9,7 @@
 #include "engine/director/services.h"
 #include "engine/particles/particle_system.h"
 #include "engine/platform/random.h"
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
 #include "frame/NodeHelpers.h"
@@ -85,7 +85,7 @@ void Spa_View::buildWaterDrops() {
 }
 
 void Spa_View::showerPickUp(int tool) {
-    toolLoopSoundId = spaPlayLoop("HV_shower.mp3");
+    spaStartLoop(toolLoopSoundId, "HV_shower.mp3");
     toolBegan(tool, true);
     showerParticle->setLocalZOrder(29);
     showerParticle->resetSystem();

@@ -168,6 +168,8 @@ void Spa_View::Next_Previous_Touch() {
         toolIcon[k]->stopAllActions();
         toolIcon[k]->setScale(0);
     }
+    // Stopping the icons' actions may have cut short a finished piece's dimming.
+    dimFinishedPieceIcons();
     lightArrowsFor(panelPage, previousPageArrow, nextPageArrow);
     const float a = averageDesignFactor();
     for (int k = 1; k <= kSpaToolCount; ++k) {

@@ -11,8 +11,9 @@ bool spaOneInNine() {
     return engine::randomSource().lrand48() % 9 == 0;
 }
 
-unsigned spaPlayLoop(const char* file) {
-    return engine::audio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
+void spaStartLoop(unsigned& loopId, const char* file) {
+    engine::audio().stopEffect(loopId);
+    loopId = engine::audio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
 }
 
 bool spaTakeSoundGate(engine::Node* gate, float seconds) {

@@ -68,6 +68,10 @@ engine::Vec2 Spa_View::layerPoint(engine::Touch* touch) const {
 }
 
 bool Spa_View::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    // Only one tool is ever in hand: one still held by an earlier touch that
+    // never ended (a second finger, a lost end) goes back first, exactly as
+    // that touch's end would have sent it.
+    if (currentTool != 0) putDownHeldTool();
     touchPoint = layerPoint(touch);
     const engine::Vec2 pagePoint = pageLayer[panelPage]->convertTouchToNodeSpace(touch);
     // Every touch restarts the wash, which a finished painting stopped.
@@ -145,6 +149,16 @@ void Spa_View::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = layerPoint(touch);
     engine::devLog("%d %d", static_cast<int>(std::lround(touchPoint.x)),
                    static_cast<int>(std::lround(touchPoint.y)));
+    putDownHeldTool();
+}
+
+// The platform took the touch away (the app went to the background): it ends
+// as a lifted finger does, so nothing goes on working without a finger.
+void Spa_View::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    onTouchEnded(touch, event);
+}
+
+void Spa_View::putDownHeldTool() {
     for (int i = 1; i <= kSpaPimpleCount; ++i) roundHint[i]->HideRoundHint();
     handHint->HideHint();
     ShowOnShare();

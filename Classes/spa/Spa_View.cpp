@@ -134,7 +134,8 @@ void Spa_View::installTouchListener() {
     addTouchListener(
         this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
         [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
-        [this](engine::Touch* t) { onTouchEnded(t, nullptr); });
+        [this](engine::Touch* t) { onTouchEnded(t, nullptr); },
+        [this](engine::Touch* t) { onTouchCancelled(t, nullptr); });
 }
 
 void Spa_View::Touch_Enable() {

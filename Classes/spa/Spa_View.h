@@ -100,6 +100,7 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event);
 
     // --- scene, buttons and navigation (Spa_View.cpp) -----------------------
     void Touch_Enable();
@@ -173,6 +174,9 @@ public:
     void noseStripMove(int tool);
     // The laid strip tapped: peels it off (the dispatch has tested the tap).
     void noseStripPeel();
+    // Gives the icons of finished pieces their dimmed opacity; a page change
+    // calls it, as it stops the delayed dimming of a step just done.
+    void dimFinishedPieceIcons();
 
     // --- pimples, marks, eyebrow hairs (tools 17-19) -------------------------
     void pimplePinPickUp(int tool);
@@ -272,11 +276,23 @@ private:
     void buildButtons();
     void buildToolEffects();
     void installTouchListener();
+    // Steps of Create_character, in its order (SpaFaceLayer.cpp).
+    void buildCharacterLayer();
+    void buildFacePictures();
+    void buildPimples();
+    void buildDarkCirclesAndBlackheads();
+    void buildEyebrowHairs();
+    void buildMasks();
+    void buildPaintTools();
     // The touch in this layer's space (SpaTouch.cpp).
     engine::Vec2 layerPoint(engine::Touch* touch) const;
     // The hit tests of a touch began, each true (or the tool) on a hit.
     bool tryPageArrows();
     int tryToolPickUp(engine::Vec2 pagePoint);
+    // What the end of a touch does after logging its point: hints hidden,
+    // buttons shown, rub counts and the pending steam cleared, and the tool
+    // in hand (if any) put down with its loop sound stopped.
+    void putDownHeldTool();
     bool tryNoseStripPeel();
     void tryButtons();
 };

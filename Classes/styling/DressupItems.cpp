@@ -11,6 +11,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
+#include "styling/DrawnPoint.h"
 #include "styling/DressupView.h"
 #include "styling/Wobble.h"
 
@@ -108,7 +109,7 @@ void DressupView::putOn(int category, int item) {
     engine::Sprite* outfit = outfitSpriteOf(category);
     outfit->setVisible(true);
     outfit->setTexture(dressupOutfitPicture(info, item));
-    particle(outfit->getPosition());
+    particle(drawnPointIn(this, outfit));
     checkCompletion();
 }
 

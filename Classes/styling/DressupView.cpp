@@ -153,7 +153,9 @@ void DressupView::installTouchListener() {
     addTouchListener(
         this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
         [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
-        [this](engine::Touch* t) { onTouchEnded(t, nullptr); });
+        [this](engine::Touch* t) { onTouchEnded(t, nullptr); },
+        // A touch the platform takes away leaves no eyes looking after it.
+        [this](engine::Touch*) { StopEyeRotation(); });
 }
 
 DressupView::ThumbArray& DressupView::thumbsOf(int category) {

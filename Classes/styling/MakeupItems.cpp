@@ -11,6 +11,7 @@
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SceneInput.h"
+#include "styling/DrawnPoint.h"
 #include "styling/MakeupView.h"
 #include "styling/Wobble.h"
 
@@ -130,8 +131,11 @@ void MakeupView::ChangeAllObject() {
     }
     if (hiddenWhenOff(c)) picture->setVisible(true);
     picture->setTexture(lookPicture(makeupLook(c).makeupPicture, item));
-    // The celebration layer takes the point as one of its own.
-    if (Particlemakeup != nullptr) Particlemakeup->ResetParticle(false, picture->getPosition(), 0);
+    // The celebration layer takes the point as one of its own: the sparkle
+    // goes where the picture is drawn.
+    if (Particlemakeup != nullptr) {
+        Particlemakeup->ResetParticle(false, drawnPointIn(Particlemakeup, picture), 0);
+    }
 
     if (info.ownVoice != 0 && !isVoiceBusy) {
         isVoiceBusy = true;

@@ -56,6 +56,7 @@ void MakeupView::BottemNextPrevAction() {
         if (toolPage == 0) toolPreviousArrow->setOpacity(kDimmed);
         if (toolPage == kLastToolPage - 1) toolNextArrow->setOpacity(kUsable);
     }
+    toolRestScale = {POSX(), POSY()};
     if (toolPage >= 0 && toolPage <= kLastToolPage) {
         showTool(toolIcon[2 * toolPage + 1]);
         showTool(toolIcon[2 * toolPage + 2]);
@@ -117,8 +118,10 @@ void MakeupView::PanelCommonAction() {
 void MakeupView::PanelTapEffect() {
     const engine::Vec2 parked = parkedPanelPoint(panelHome);
     for (int i = 1; i <= kMakeupCategoryCount; ++i) {
-        // A tool stopped in the middle of its pulse keeps the scale it had.
+        // A tool stopped in the middle of its pulse (or of growing onto its
+        // page) goes back to rest, or every pulse would start a little higher.
         toolIcon[i]->stopAllActions();
+        if (toolIcon[i]->getScaleX() > 0) toolIcon[i]->setScale(toolRestScale.x, toolRestScale.y);
         // A panel still sliding in from an earlier change would otherwise
         // go on to its home beside the new one, and both would take taps.
         sidePanel[i]->stopAllActions();

@@ -137,6 +137,7 @@ void MakeupView::CreatePlayArea() {
             createSprite(this, lookPicture(makeupToolPicture(), i), toolPosition[i], 50);
         tool->setScale(POSX(), buttonScaleY);
         if (i > 2) tool->setScaleX(0);
+        toolRestScale = {POSX(), buttonScaleY};
         toolIcon[i] = tool;
     }
     pulseForever(toolIcon[kMakeupHair], 0.5f, {0.1f * POSX(), 0.1f * POSY()});
@@ -170,7 +171,9 @@ void MakeupView::installTouchListener() {
     addTouchListener(
         this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
         [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
-        [this](engine::Touch* t) { onTouchEnded(t, nullptr); });
+        [this](engine::Touch* t) { onTouchEnded(t, nullptr); },
+        // A touch the platform takes away leaves no eyes looking after it.
+        [this](engine::Touch*) { doEyeRotationEnd(); });
 }
 
 void MakeupView::pulseForever(engine::Node* node, float duration, engine::Vec2 growth) {

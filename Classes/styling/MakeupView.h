@@ -129,6 +129,9 @@ public:
     engine::Sprite* toolNextArrow = nullptr;
     engine::Sprite* toolPreviousArrow = nullptr;
     std::array<engine::Sprite*, 50> toolIcon{};
+    // The scale of a tool at rest on its bar page, from which its pulse grows:
+    // as built, then full height once the bar has changed page.
+    engine::Vec2 toolRestScale;
     std::array<engine::Sprite*, 50> sidePanel{};
     engine::Sprite* sidePreviousArrow = nullptr;
     engine::Sprite* sideNextArrow = nullptr;

@@ -1,6 +1,7 @@
+#include "engine/actions/composite_actions.h"
+
 #include <algorithm>
 
-#include "engine/actions/interval_actions.h"
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -302,50 +303,6 @@ void RepeatForever::stop() {
 void RepeatForever::detachFromTarget() {
     inner_->detachFromTarget();
     Action::detachFromTarget();
-}
-
-// --- EaseBackOut -------------------------------------------------------------
-
-EaseBackOut* EaseBackOut::create(ActionInterval* inner) {
-    if (inner == nullptr) {
-        engineLog("EaseBackOut without an action");
-        return nullptr;
-    }
-    auto* ease = new EaseBackOut();
-    ease->initWithDuration(inner->getDuration());
-    inner->retain();
-    ease->inner_ = inner;
-    ease->autorelease();
-    return ease;
-}
-
-EaseBackOut::~EaseBackOut() {
-    if (inner_ != nullptr) inner_->release();
-}
-
-EaseBackOut* EaseBackOut::clone() const {
-    return create(static_cast<ActionInterval*>(inner_->clone()));
-}
-
-void EaseBackOut::startWithTarget(Node* target) {
-    ActionInterval::startWithTarget(target);
-    inner_->startWithTarget(target);
-}
-
-void EaseBackOut::update(float t) {
-    constexpr float kOvershoot = 1.70158f;
-    const float u = t - 1;
-    inner_->update(t >= 1 ? 1 : u * u * ((kOvershoot + 1) * u + kOvershoot) + 1);
-}
-
-void EaseBackOut::stop() {
-    inner_->stop();
-    ActionInterval::stop();
-}
-
-void EaseBackOut::detachFromTarget() {
-    inner_->detachFromTarget();
-    ActionInterval::detachFromTarget();
 }
 
 }  // namespace engine

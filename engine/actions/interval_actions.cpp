@@ -366,4 +366,48 @@ void Animate::stop() {
     ActionInterval::stop();
 }
 
+// --- EaseBackOut -------------------------------------------------------------
+
+EaseBackOut* EaseBackOut::create(ActionInterval* inner) {
+    if (inner == nullptr) {
+        engineLog("EaseBackOut without an action");
+        return nullptr;
+    }
+    auto* ease = new EaseBackOut();
+    ease->initWithDuration(inner->getDuration());
+    inner->retain();
+    ease->inner_ = inner;
+    ease->autorelease();
+    return ease;
+}
+
+EaseBackOut::~EaseBackOut() {
+    if (inner_ != nullptr) inner_->release();
+}
+
+EaseBackOut* EaseBackOut::clone() const {
+    return create(static_cast<ActionInterval*>(inner_->clone()));
+}
+
+void EaseBackOut::startWithTarget(Node* target) {
+    ActionInterval::startWithTarget(target);
+    inner_->startWithTarget(target);
+}
+
+void EaseBackOut::update(float t) {
+    constexpr float kOvershoot = 1.70158f;
+    const float u = t - 1;
+    inner_->update(t >= 1 ? 1 : u * u * ((kOvershoot + 1) * u + kOvershoot) + 1);
+}
+
+void EaseBackOut::stop() {
+    inner_->stop();
+    ActionInterval::stop();
+}
+
+void EaseBackOut::detachFromTarget() {
+    inner_->detachFromTarget();
+    ActionInterval::detachFromTarget();
+}
+
 }  // namespace engine

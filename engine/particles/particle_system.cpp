@@ -210,53 +210,69 @@ static Vec2 currentAnchor(const ParticleSystem& system, ParticleDescription::Pos
     return {};
 }
 
+// A new particle, drawn from the description's values and variances. The
+// random draws come in a fixed order, so a seeded run replays exactly.
+static Particle bornParticle(const ParticleDescription& d, Vec2 anchor) {
+    Particle p;
+    p.timeToLive = std::max(0.0f, vary(d.life));
+    p.anchor = anchor;
+    p.pos = {d.sourceVariance.x * randomMinus1To1(), d.sourceVariance.y * randomMinus1To1()};
+    p.color = varyColor(d.startColor);
+    Color4F end = varyColor(d.endColor);
+    float life = std::max(p.timeToLive, 1e-6f);
+    p.deltaColor = {(end.r - p.color.r) / life, (end.g - p.color.g) / life,
+                    (end.b - p.color.b) / life, (end.a - p.color.a) / life};
+    p.size = std::max(0.0f, vary(d.startSize));
+    if (d.endSize.value >= 0) {
+        float endSize = std::max(0.0f, vary(d.endSize));
+        p.deltaSize = (endSize - p.size) / life;
+    }
+    p.rotation = vary(d.startSpin);
+    p.deltaRotation = (vary(d.endSpin) - p.rotation) / life;
+    float angle = toRadians(vary(d.angle));
+    if (d.mode == ParticleDescription::Mode::Gravity) {
+        float speed = vary(d.speed);
+        p.dir = {std::cos(angle) * speed, std::sin(angle) * speed};
+        p.radialAccel = vary(d.radialAcceleration);
+        p.tangentialAccel = vary(d.tangentialAcceleration);
+    } else {
+        p.radius = vary(d.startRadius);
+        p.deltaRadius = d.endRadius.value < 0 ? 0 : (vary(d.endRadius) - p.radius) / life;
+        p.angle = angle;
+        p.degreesPerSecond = toRadians(vary(d.rotatePerSecond));
+        p.pos = {-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius};
+    }
+    return p;
+}
+
 void ParticleSystem::update(float dt) {
+    emitParticles(dt);
+    stepParticles(dt);
+    if (autoRemoveOnFinish_ && !state_->active && state_->particles.empty() && getParent()) {
+        unscheduleUpdate();
+        removeFromParentAndCleanup(true);
+    }
+}
+
+void ParticleSystem::emitParticles(float dt) {
     const ParticleDescription& d = *description_;
     ParticleState& s = *state_;
-
-    if (s.active && d.emissionRate > 0) {
-        float interval = 1.0f / d.emissionRate;
-        if (static_cast<int>(s.particles.size()) < d.maxParticles) s.emitCounter += dt;
-        Vec2 anchor = currentAnchor(*this, d.positionType);
-        while (static_cast<int>(s.particles.size()) < d.maxParticles && s.emitCounter > interval) {
-            Particle p;
-            p.timeToLive = std::max(0.0f, vary(d.life));
-            p.anchor = anchor;
-            p.pos = {d.sourceVariance.x * randomMinus1To1(),
-                     d.sourceVariance.y * randomMinus1To1()};
-            p.color = varyColor(d.startColor);
-            Color4F end = varyColor(d.endColor);
-            float life = std::max(p.timeToLive, 1e-6f);
-            p.deltaColor = {(end.r - p.color.r) / life, (end.g - p.color.g) / life,
-                            (end.b - p.color.b) / life, (end.a - p.color.a) / life};
-            p.size = std::max(0.0f, vary(d.startSize));
-            if (d.endSize.value >= 0) {
-                float endSize = std::max(0.0f, vary(d.endSize));
-                p.deltaSize = (endSize - p.size) / life;
-            }
-            p.rotation = vary(d.startSpin);
-            p.deltaRotation = (vary(d.endSpin) - p.rotation) / life;
-            float angle = toRadians(vary(d.angle));
-            if (d.mode == ParticleDescription::Mode::Gravity) {
-                float speed = vary(d.speed);
-                p.dir = {std::cos(angle) * speed, std::sin(angle) * speed};
-                p.radialAccel = vary(d.radialAcceleration);
-                p.tangentialAccel = vary(d.tangentialAcceleration);
-            } else {
-                p.radius = vary(d.startRadius);
-                p.deltaRadius = d.endRadius.value < 0 ? 0 : (vary(d.endRadius) - p.radius) / life;
-                p.angle = angle;
-                p.degreesPerSecond = toRadians(vary(d.rotatePerSecond));
-                p.pos = {-std::cos(p.angle) * p.radius, -std::sin(p.angle) * p.radius};
-            }
-            s.particles.push_back(p);
-            s.emitCounter -= interval;
-        }
-        s.elapsed += dt;
-        if (d.duration >= 0 && s.elapsed > d.duration) stopSystem();
+    if (!s.active || d.emissionRate <= 0) return;
+    float interval = 1.0f / d.emissionRate;
+    if (static_cast<int>(s.particles.size()) < d.maxParticles) s.emitCounter += dt;
+    Vec2 anchor = currentAnchor(*this, d.positionType);
+    while (static_cast<int>(s.particles.size()) < d.maxParticles && s.emitCounter > interval) {
+        s.particles.push_back(bornParticle(d, anchor));
+        s.emitCounter -= interval;
     }
+    s.elapsed += dt;
+    if (d.duration >= 0 && s.elapsed > d.duration) stopSystem();
+}
 
-    // Advance and drop the dead, keeping the order of the living.
+// Advances the living and drops the dead, keeping the order of the living.
+void ParticleSystem::stepParticles(float dt) {
+    const ParticleDescription& d = *description_;
+    ParticleState& s = *state_;
     size_t alive = 0;
     for (Particle& p : s.particles) {
         p.timeToLive -= dt;
@@ -282,11 +298,6 @@ void ParticleSystem::update(float dt) {
         s.particles[alive++] = p;
     }
     s.particles.resize(alive);
-
-    if (autoRemoveOnFinish_ && !s.active && s.particles.empty() && getParent()) {
-        unscheduleUpdate();
-        removeFromParentAndCleanup(true);
-    }
 }
 
 void ParticleSystem::draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity) {

@@ -56,6 +56,11 @@ public:
     void draw(Renderer& renderer, const AffineTransform& world, uint8_t opacity) override;
 
 private:
+    // The two steps of an update: new particles at the emission rate, then
+    // every particle moved on by dt.
+    void emitParticles(float dt);
+    void stepParticles(float dt);
+
     std::unique_ptr<ParticleDescription> description_;
     std::unique_ptr<ParticleState> state_;
     bool autoRemoveOnFinish_ = false;

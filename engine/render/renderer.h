@@ -8,8 +8,10 @@ namespace engine {
 
 class Texture2D;
 
-// What nodes draw through. The software renderer draws into a pixel target;
-// other backends may only count or record.
+// What nodes draw through. The software renderer (render/software/) is the
+// only one the engine and the game draw pixels with: frames, shots and render
+// textures. Other implementations record the quads (tests, the benchmark's
+// draw lists) or draw them as a reference to measure against (bench/).
 class Renderer {
 public:
     virtual ~Renderer() = default;

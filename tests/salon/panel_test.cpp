@@ -288,6 +288,31 @@ TEST_F(PanelTest, HoldingTheDryerBlowsUntilTheTouchEnds) {
     EXPECT_TRUE(salon->loopSoundArmed);
 }
 
+// The work sound is armed again 3.5 s after the salon opens, whatever is
+// playing then: a stroke that spans that moment must not start a second loop
+// beside the first and lose the first one's id.
+TEST_F(PanelTest, AStrokeSpanningTheSoundsArmingLeavesNoWorkSoundPlaying) {
+    struct Case {
+        int page;
+        const char* workSound;
+    };
+    const Case cases[] = {{1, "HV_shampoo rub.mp3"}, {2, "HV_blower.mp3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.workSound);
+        openSalon();
+        toPage(c.page);
+        advance(2.0);
+        drag(300, 700, 420, 600, 2.0);  // from about 2 s to 4 s after the opening
+        for (const engine::RecordingAudio::Played& effect : playedEffects()) {
+            if (effect.loop) {
+                EXPECT_FALSE(audio().isEffectPlaying(effect.id)) << effect.file;
+            }
+        }
+        EXPECT_GE(timesPlayed(c.workSound), 1);
+        shutdown();
+    }
+}
+
 TEST_F(PanelTest, APanelTapSwingsShoweredStrandsByOneDegree) {
     openSalon();
     salon->FrontHair[0]->setRotation(180);

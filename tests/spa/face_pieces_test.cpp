@@ -189,6 +189,64 @@ TEST_F(FacePiecesTest, NoseStripIsLaidThenPeeledByATapOnIt) {
     EXPECT_EQ(timesPlayed("tape apply.mp3", effects), 1);
 }
 
+// A page change stops the delayed dimming of a finished piece's icon and
+// puts the pieces back on the panel; the finished step must stay finished.
+TEST_F(FacePiecesTest, AnArrowTapWhileAFinishedIconDimsNeverLetsTheStepRunAgain) {
+    struct Case {
+        const char* name;
+        std::vector<int> icons;  // dimmed by the step
+        const char* voice;
+        std::vector<int> pieces;
+        std::vector<Vec2> fingers;
+        int peels;  // taps on the laid strip
+    };
+    const Case cases[] = {
+        {"eye patches",
+         {kEyeCreamPlate, kLeftEyePatch, kRightEyePatch},
+         "WELL DONE NO MORE DARK CIRCLES .mp3",
+         {kRightEyePatch, kLeftEyePatch},
+         {kRightPatchOnCircle, kLeftPatchOnCircle},
+         0},
+        {"nose strip",
+         {kNoseStrip},
+         "WOW BLACK HEADS ARE GONE NOW .mp3",
+         {kNoseStrip},
+         {kStripOnNose},
+         1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const size_t effects = effectMark();
+        const auto doTheStep = [&] {
+            for (size_t i = 0; i < c.pieces.size(); ++i) {
+                pickUp(c.pieces[i]);
+                moveTo(c.fingers[i]);
+                release();
+                advance(i + 1 < c.pieces.size() ? 0.8 : 0.75);
+            }
+            for (int peel = 0; peel < c.peels; ++peel) {
+                advance(0.3);
+                tap(399, 540);
+            }
+        };
+        doTheStep();
+        ASSERT_EQ(timesPlayed(c.voice, effects), 1);
+        tapNode(spa->nextPageArrow);  // before the icons are dimmed
+        advance(0.45);
+        showPage(6);
+        advance(0.3);
+        for (int icon : c.icons) EXPECT_EQ(spa->toolIcon[icon]->getOpacity(), 150) << icon;
+
+        const int tapes = timesPlayed("tape apply.mp3", effects);
+        doTheStep();
+        advance(1.0);
+        EXPECT_EQ(timesPlayed(c.voice, effects), 1);
+        EXPECT_EQ(timesPlayed("tape apply.mp3", effects), tapes);
+        EXPECT_EQ(timesPlayed("particle 1.mp3", effects), 1);
+        for (int icon : c.icons) EXPECT_EQ(spa->toolIcon[icon]->getOpacity(), 150) << icon;
+    }
+}
+
 TEST_F(FacePiecesTest, StripDroppedOffTheNoseGoesBackToThePanel) {
     pickUp(kNoseStrip);
     moveTo({150, 700});

@@ -3,7 +3,7 @@
 
 #include <algorithm>
 
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "frame/HintAnimation.h"
 #include "scene_fixture.h"
 

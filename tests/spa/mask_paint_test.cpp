@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "engine/scene/scene.h"
 #include "tools_fixture.h"
 

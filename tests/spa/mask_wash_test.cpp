@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "tools_fixture.h"
 
 namespace {

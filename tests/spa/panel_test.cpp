@@ -1,7 +1,7 @@
 // The spa's tool panel: the tool table as built, paging past the third page,
 // dimmed end arrows, and what a page change throws away.
 
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 #include "frame/HintAnimation.h"
 #include "scene_fixture.h"
 

@@ -93,15 +93,30 @@ TEST_F(DressupItemsTest, AChoiceWearsTheItemAndWritesTheChosenLook) {
     }
 }
 
-TEST_F(DressupItemsTest, TheSparkleSitsAtTheOutfitPicturesLayerPoint) {
+// The outfit pictures sit on the squeezed, lowered character layer; the
+// sparkle must come where the chosen item is drawn on the screen.
+TEST_F(DressupItemsTest, TheSparkleSitsOnTheOutfitPictureAsDrawn) {
+    struct Case {
+        int category;
+        engine::Sprite* DressupView::*outfit;
+    };
+    const Case cases[] = {{kDressupHair, &DressupView::hairSprite},
+                          {kDressupNecless, &DressupView::necklaceSprite},
+                          {kDressupEyering, &DressupView::earringsSprite}};
     openDressup();
-    choose(kDressupHair, 1);
-    engine::Node* sparkle = nullptr;
-    for (engine::Node* child : view->getChildren()) {
-        if (child->getLocalZOrder() == 10000000) sparkle = child;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        choose(c.category, 1);
+        engine::Node* sparkle = nullptr;
+        for (engine::Node* child : view->getChildren()) {
+            if (child->getLocalZOrder() == 10000000) sparkle = child;
+        }
+        ASSERT_NE(sparkle, nullptr);
+        const engine::Sprite* outfit = view->*c.outfit;
+        const engine::Vec2 drawnAt = view->convertToWorldSpace(sparkle->getPosition());
+        const engine::Vec2 itemAt = outfit->getParent()->convertToWorldSpace(outfit->getPosition());
+        EXPECT_LT(drawnAt.distance(itemAt), 0.5f);
     }
-    ASSERT_NE(sparkle, nullptr);
-    EXPECT_EQ(sparkle->getPosition(), view->hairSprite->getPosition());
 }
 
 TEST_F(DressupItemsTest, TappingTheWornItemTakesItOff) {

@@ -37,6 +37,16 @@ TEST_F(DressupTouchTest, TheEyesFollowTheFingerFromTheReferencePoint) {
     }
 }
 
+TEST_F(DressupTouchTest, TheEyesGoHomeWhenTheTouchIsCancelled) {
+    openDressup();
+    down(300, 500);
+    move(512, 970);
+    ASSERT_NE(eyes(), view->eyeBallHome);
+    background();  // the platform cancels the finger
+    foreground();
+    EXPECT_EQ(eyes(), view->eyeBallHome);
+}
+
 TEST_F(DressupTouchTest, ThePanelAndToolsOneToFiveHoldTheEyesButToolSixDoesNot) {
     openDressup();
     down(400, 600);

@@ -116,18 +116,32 @@ TEST_F(ItemChoice, TheSlotIsWrittenAtOnceAndThePictureChangesOnTheNextFrame) {
     EXPECT_EQ(pictureOf(makeup->hairSprite), "Makeup_Hair6.png");
 }
 
-TEST_F(ItemChoice, TheSparkleComesOnTheNextFrameAtThePicturesPoint) {
+// The pictures sit on the squeezed character layer; the sparkle must come
+// where the chosen item is drawn on the screen.
+TEST_F(ItemChoice, TheSparkleComesOnTheNextFrameOnThePictureAsDrawn) {
+    struct Case {
+        int category;
+        engine::Sprite* MakeupView::*picture;
+    };
+    const Case cases[] = {{kMakeupBlush, &MakeupView::blushSprite},
+                          {kMakeupEyering, &MakeupView::earringsSprite},
+                          {kMakeupNecless, &MakeupView::necklaceSprite}};
     openMakeup();
-    openCategory(kMakeupBlush);
-    const size_t systems = Particlemakeup->getChildrenCount();
-    const int sparkles = timesPlayed("particle 1.mp3");
-    tapThumb(kMakeupBlush, 2);
-    step();
-    step();
-    EXPECT_EQ(timesPlayed("particle 1.mp3"), sparkles + 1);
-    ASSERT_EQ(Particlemakeup->getChildrenCount(), systems + 1);
-    const engine::Node* sparkle = Particlemakeup->getChildren().back();
-    EXPECT_EQ(sparkle->getPosition(), engine::Vec2(380, 504));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.category);
+        openCategory(c.category);
+        const size_t systems = Particlemakeup->getChildrenCount();
+        const int sparkles = timesPlayed("particle 1.mp3");
+        tapThumb(c.category, 2);
+        step();
+        step();
+        EXPECT_EQ(timesPlayed("particle 1.mp3"), sparkles + 1);
+        ASSERT_EQ(Particlemakeup->getChildrenCount(), systems + 1);
+        const engine::Node* sparkle = Particlemakeup->getChildren().back();
+        const engine::Vec2 drawnAt = Particlemakeup->convertToWorldSpace(sparkle->getPosition());
+        EXPECT_LT(drawnAt.distance(onScreen(makeup->*c.picture)), 0.5f);
+        advance(0.8);
+    }
 }
 
 TEST_F(ItemChoice, ATapPausesTouchesAndKeysForHalfASecond) {

@@ -190,24 +190,52 @@ TEST_F(SidePanel, TappingTheCurrentToolDoesNothing) {
     EXPECT_EQ(makeup->sidePanel[1]->getPosition(), engine::Vec2(680, 563));
 }
 
-TEST_F(SidePanel, AToolLeftMidPulseKeepsItsScaleAndPulsesFromItAgain) {
+// A category change stops the old tool's pulse wherever it is; the tool must
+// go back to its resting scale, and every pulse must grow from that scale.
+TEST_F(SidePanel, AToolLeftMidPulseReturnsToItsRestingScaleAndPulsesFromIt) {
     openMakeup();
+    const float restX = makeup->toolIcon[2]->getScaleX();
+    const float restY = makeup->toolIcon[2]->getScaleY();
     tapNode(makeup->toolIcon[2]);
     advance(1.25);  // tool 2 has pulsed past its first cycle and is growing
-    const float sx = makeup->toolIcon[2]->getScaleX();
-    EXPECT_GT(sx, 1.0f);
+    EXPECT_GT(makeup->toolIcon[2]->getScaleX(), restX);
     tapNode(makeup->toolIcon[1]);
-    const float keptX = makeup->toolIcon[2]->getScaleX();
-    EXPECT_NEAR(keptX, sx, 0.01f);
+    EXPECT_FLOAT_EQ(makeup->toolIcon[2]->getScaleX(), restX);
+    EXPECT_FLOAT_EQ(makeup->toolIcon[2]->getScaleY(), restY);
     advance(2.0);
-    EXPECT_FLOAT_EQ(makeup->toolIcon[2]->getScaleX(), keptX);
+    EXPECT_FLOAT_EQ(makeup->toolIcon[2]->getScaleX(), restX);
     tapNode(makeup->toolIcon[2]);
     float widest = 0;
     for (int frame = 0; frame < 70; ++frame) {
         step();
         widest = std::max(widest, makeup->toolIcon[2]->getScaleX());
     }
-    EXPECT_NEAR(widest, keptX + 0.1f, 1e-4);
+    EXPECT_NEAR(widest, restX + 0.1f, 1e-4);
+}
+
+TEST_F(SidePanel, ToolsTappedInTurnKeepTheirSizeHoweverOften) {
+    openMakeup();
+    // Tool 2 rests at the scale both tools are built with; tool 1 already pulses.
+    const engine::Vec2 rest{makeup->toolIcon[2]->getScaleX(), makeup->toolIcon[2]->getScaleY()};
+    for (int round = 0; round < 20; ++round) {
+        for (int tool : {2, 1}) {
+            tapNode(makeup->toolIcon[tool]);
+            advance(1.0 + 0.05 * (round % 7));  // left at a different point of each pulse
+        }
+    }
+    tapNode(makeup->toolIcon[2]);
+    for (int tool : {1, 2}) {
+        SCOPED_TRACE(tool);
+        float widest = 0, tallest = 0;
+        for (int frame = 0; frame < 70; ++frame) {
+            step();
+            widest = std::max(widest, makeup->toolIcon[tool]->getScaleX());
+            tallest = std::max(tallest, makeup->toolIcon[tool]->getScaleY());
+        }
+        const float growth = tool == 2 ? 0.1f : 0.0f;  // only the current tool pulses
+        EXPECT_NEAR(widest, rest.x + growth, 1e-4);
+        EXPECT_NEAR(tallest, rest.y + growth, 1e-4);
+    }
 }
 
 TEST_F(SidePanel, ThumbnailsCannotBeTappedWhileTheArrowsSlideIn) {

@@ -211,4 +211,15 @@ TEST_F(Eyes, FollowTheFingerAHundredthOfTheWayAndGoHomeAtTheEnd) {
     EXPECT_TRUE(logged("log dev: MakeupView: touch ended at 80, 121", since));
 }
 
+TEST_F(Eyes, GoHomeWhenTheTouchIsCancelled) {
+    openMakeup();
+    const engine::Vec2 home = makeup->eyeBallHome;
+    down(100, 300);
+    move(home.x + 300, home.y);
+    ASSERT_NE(makeup->eyeBallSprite->getPosition(), home);
+    background();  // the platform cancels the finger
+    foreground();
+    EXPECT_EQ(makeup->eyeBallSprite->getPosition(), home);
+}
+
 }  // namespace

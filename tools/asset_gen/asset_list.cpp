@@ -53,46 +53,57 @@ Color PictureRow::color(int index, Color fallback) const {
     return parseColor(parts[static_cast<size_t>(index)], fallback);
 }
 
-ParseResult parsePictureList(const std::string& text) {
-    ParseResult result;
+void forEachListRow(
+    const std::string& text, const std::string& header,
+    const std::function<void(int, const std::string&, const std::vector<std::string>&)>& row) {
     std::istringstream in(text);
     std::string line;
     int number = 0;
     while (std::getline(in, line)) {
         ++number;
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.empty() || line[0] == '#' || line.rfind("name\t", 0) == 0) continue;
-        std::vector<std::string> cols = split(line, '\t');
-        PictureRow row;
-        row.line = line;
-        row.lineNumber = number;
-        if (cols.size() != 6) {
-            result.errors.push_back("line " + std::to_string(number) +
-                                    ": expected 6 columns, found " + std::to_string(cols.size()));
-            continue;
-        }
-        row.name = cols[0];
-        row.kind = cols[3];
-        row.colour = cols[4];
-        if (row.name.empty() || row.kind.empty() || !parsePositiveInt(cols[1], &row.width) ||
-            !parsePositiveInt(cols[2], &row.height)) {
-            result.errors.push_back("line " + std::to_string(number) + ": bad name, kind or size");
-            continue;
-        }
-        if (cols[5] != "-") {
-            for (const std::string& item : split(cols[5], ' ')) {
-                if (item.empty()) continue;
-                size_t eq = item.find('=');
-                if (eq == std::string::npos) {
-                    result.errors.push_back("line " + std::to_string(number) + ": parameter '" +
-                                            item + "' has no value");
-                    continue;
-                }
-                row.params[item.substr(0, eq)] = item.substr(eq + 1);
-            }
-        }
-        result.rows.push_back(std::move(row));
+        if (line.empty() || line[0] == '#' || line.rfind(header, 0) == 0) continue;
+        row(number, line, split(line, '\t'));
     }
+}
+
+ParseResult parsePictureList(const std::string& text) {
+    ParseResult result;
+    forEachListRow(
+        text, "name\t",
+        [&](int number, const std::string& line, const std::vector<std::string>& cols) {
+            PictureRow row;
+            row.line = line;
+            row.lineNumber = number;
+            if (cols.size() != 6) {
+                result.errors.push_back("line " + std::to_string(number) +
+                                        ": expected 6 columns, found " +
+                                        std::to_string(cols.size()));
+                return;
+            }
+            row.name = cols[0];
+            row.kind = cols[3];
+            row.colour = cols[4];
+            if (row.name.empty() || row.kind.empty() || !parsePositiveInt(cols[1], &row.width) ||
+                !parsePositiveInt(cols[2], &row.height)) {
+                result.errors.push_back("line " + std::to_string(number) +
+                                        ": bad name, kind or size");
+                return;
+            }
+            if (cols[5] != "-") {
+                for (const std::string& item : split(cols[5], ' ')) {
+                    if (item.empty()) continue;
+                    size_t eq = item.find('=');
+                    if (eq == std::string::npos) {
+                        result.errors.push_back("line " + std::to_string(number) + ": parameter '" +
+                                                item + "' has no value");
+                        continue;
+                    }
+                    row.params[item.substr(0, eq)] = item.substr(eq + 1);
+                }
+            }
+            result.rows.push_back(std::move(row));
+        });
     return result;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -19,6 +20,10 @@ struct PictureRow {
     std::map<std::string, std::string> params;
     std::string line;  // the row as written, for the cache key
     int lineNumber = 0;
+    // Words that come from the language list rather than the row itself
+    // (language_list.h), and the language they are written in.
+    std::string text;
+    std::string textLang;
 
     std::string param(const std::string& key, const std::string& fallback = "") const;
     float number(const std::string& key, float fallback) const;
@@ -32,6 +37,13 @@ struct ParseResult {
     std::vector<PictureRow> rows;
     std::vector<std::string> errors;  // "line N: what is wrong"
 };
+
+// Calls `row` for each data line of a tab-separated list, with its line
+// number, its text and its columns; comment lines (#), blank lines and the
+// header (the line starting with `header`) are skipped.
+void forEachListRow(
+    const std::string& text, const std::string& header,
+    const std::function<void(int, const std::string&, const std::vector<std::string>&)>& row);
 
 // Reads the picture list. Comment lines (#) and the header are skipped; a
 // malformed row is reported and left out, never guessed.

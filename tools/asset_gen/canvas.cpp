@@ -119,6 +119,24 @@ void Canvas::paint(const Shape& shape, const Paint& paintAt, bool eraseMode, flo
     }
 }
 
+Vec Canvas::toPixel(Vec p) const {
+    return {p.x * sx_ + ox_, p.y * sy_ + oy_};
+}
+
+Vec Canvas::pixelScale() const {
+    return {std::fabs(sx_), std::fabs(sy_)};
+}
+
+void Canvas::blendPremultiplied(int x, int y, Color c) {
+    if (x < 0 || y < 0 || x >= width_ || y >= height_) return;
+    float* px = &premultiplied_[(static_cast<size_t>(y) * width_ + x) * 4];
+    float keep = 1 - std::clamp(c.a, 0.0f, 1.0f);
+    px[0] = c.r + px[0] * keep;
+    px[1] = c.g + px[1] * keep;
+    px[2] = c.b + px[2] * keep;
+    px[3] = c.a + px[3] * keep;
+}
+
 Color Canvas::pixel(int x, int y) const {
     const float* px = &premultiplied_[(static_cast<size_t>(y) * width_ + x) * 4];
     if (px[3] <= 0) return {0, 0, 0, 0};

@@ -67,6 +67,19 @@ public:
     // Lowers the alpha of what is already painted where the shape is.
     void erase(const Shape& shape, float amount = 1.0f);
 
+    // Where a drawing point lands, in pixels (rows from the top), and how many
+    // pixels one drawing unit spans along each axis.
+    Vec toPixel(Vec p) const;
+    Vec pixelScale() const;
+    // Paints one premultiplied colour over pixel (x, y), rows from the top;
+    // how drawn text (text.h) reaches the picture.
+    void blendPremultiplied(int x, int y, Color premultiplied);
+
+    // What went wrong while drawing (a text no font can draw, ...); the
+    // generator refuses a picture that has any.
+    void report(const std::string& problem) { problems_.push_back(problem); }
+    const std::vector<std::string>& problems() const { return problems_; }
+
     Color pixel(int x, int y) const;
     // True while nothing has been painted.
     bool isEmpty() const;
@@ -82,6 +95,7 @@ private:
     int height_;
     float sx_ = 1, ox_ = 0, sy_ = -1, oy_ = 0;
     std::vector<float> premultiplied_;  // r, g, b, a per pixel
+    std::vector<std::string> problems_;
 };
 
 }  // namespace asset_gen

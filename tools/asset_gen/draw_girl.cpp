@@ -2,11 +2,11 @@
 #include <cmath>
 #include <string>
 
-#include "asset_gen/font.h"
 #include "asset_gen/girl_parts.h"
 #include "asset_gen/kinds.h"
 #include "asset_gen/scene_geometry.h"
 #include "asset_gen/shapes.h"
+#include "asset_gen/text.h"
 
 namespace asset_gen {
 
@@ -146,31 +146,39 @@ void drawThumb(Canvas& cv, const PictureRow& row) {
         drawLips(cv, f, "normal", palette("lips", 0));
         drawHair(cv, f, item);
     } else if (part == "eyeballs" || part == "lashes" || part == "eyeshadow") {
-        // One big eye.
+        // One big eye filling the thumbnail, so colour and lashes read at
+        // the panel's size.
         Face e = f;
-        e.centre = {w / 2 + w * 0.3f, h * 0.45f};
-        e.eyeDx = w * 0.3f, e.eyeY = h * 0.45f, e.eyeRx = w * 0.3f, e.eyeRy = h * 0.17f;
-        e.browY = h * 0.8f;
-        Shape eye = ellipse({w / 2, e.eyeY}, e.eyeRx * 1.12f, e.eyeRy * 1.2f);
+        e.eyeRx = w * 0.34f, e.eyeRy = h * 0.2f;
+        e.eyeY = h * (part == "eyeballs" ? 0.47f : 0.4f);
+        e.eyeDx = w * 0.5f, e.centre = {0, e.eyeY};  // the right eye alone, at w / 2
+        Vec at{w / 2, e.eyeY};
+        Shape eye = ellipse(at, e.eyeRx * 1.12f, e.eyeRy * 1.2f);
         cv.fill(box(m, {w / 2 - 8, h / 2 - 8}, 10), rgb(255, 230, 214));
         if (part == "eyeshadow") drawEyeShadow(cv, e, palette("eyeshadow", item));
         cv.fill(eye, kWhite);
-        drawIris(cv, {w / 2, e.eyeY}, e.eyeRy * 0.92f,
+        drawIris(cv, at, e.eyeRy * 0.95f,
                  part == "eyeballs" ? palette("eyeballs", item) : palette("eyeballs", 0));
         drawLashes(cv, e, part == "lashes" ? item : 1, 0);
+        cv.erase(subtract(everywhere(w, h), box(m, {w / 2 - 6, h / 2 - 6}, 13)));
+        cv.fill(subtract(box(m, {w / 2 - 2, h / 2 - 2}, 16), box(m, {w / 2 - 6, h / 2 - 6}, 13)),
+                rgb(255, 140, 190));
     } else if (part == "lips") {
         Face l = f;
         l.centre.x = w / 2, l.mouthY = h / 2, l.mouthW = w * 0.7f;
         drawLips(cv, l, "normal", palette("lips", item));
     } else if (part == "blush") {
-        drawNeckAndHead(cv, f, true);
-        drawEyeWhite(cv, f);
-        drawIrises(cv, f, 0, palette("eyeballs", 0));
-        drawLips(cv, f, "normal", palette("lips", 0));
-        Face b = f;
-        b.rx = f.rx * 1.1f;
-        drawBlush(cv, b, withAlpha(palette("blush", item), 1));
-        drawBlush(cv, b, palette("blush", item));
+        // A compact of the blush, its colour filling the pan.
+        Color c = palette("blush", item);
+        Vec pan{w / 2, h * 0.5f};
+        float r = std::min(w, h) * 0.36f;
+        cv.fill(circle(pan, r * 1.18f), rgb(215, 200, 210));
+        cv.fill(circle(pan, r * 1.08f), rgb(245, 238, 242));
+        cv.fill(circle(pan, r), radialGradient(pan + Vec{-r * 0.3f, r * 0.3f}, r * 1.4f,
+                                               shade(c, 1.15f), shade(c, 0.85f)));
+        cv.fill(heart(pan + Vec{0, -r * 0.05f}, r * 0.6f), withAlpha(shade(c, 0.8f), 0.5f));
+        cv.fill(ellipse(pan + Vec{-r * 0.4f, r * 0.45f}, r * 0.22f, r * 0.1f),
+                rgb(255, 255, 255, 0.6f));
     } else if (part == "earrings") {
         drawEarring(cv, {w / 2, h * 0.78f}, h * 0.42f, std::max(1, item),
                     palette("earrings", item));
@@ -178,14 +186,24 @@ void drawThumb(Canvas& cv, const PictureRow& row) {
         drawNecklace(cv, {w / 2, h * 0.72f}, w * 0.7f, std::max(1, item),
                      palette("necklace", item));
     } else if (part == "dress") {
-        cv.fill(stroke(arc({w / 2, h * 0.8f}, w * 0.12f, 0, 180, 10), 2.5f), rgb(150, 150, 160));
-        drawDress(cv, {w / 2, h * 0.8f}, w * 0.75f, h * 0.68f, std::max(1, item));
+        // In the proportions the dress-up girl wears it in, scaled to fit.
+        SceneInfo dressup;
+        findScene("dressup", &dressup);
+        const Face& worn = dressup.face;
+        float wornHeight = worn.shoulderY - worn.feetY - 40, wornWidth = worn.shoulderW * 1.6f;
+        float scale = h * 0.72f / wornHeight;
+        Vec top{w / 2, h * 0.84f};
+        cv.fill(stroke(arc(top, w * 0.1f, 0, 180, 10), 2.5f), rgb(150, 150, 160));
+        drawDress(cv, top, wornWidth * scale, wornHeight * scale, std::max(1, item));
     } else if (part == "bag") {
         drawBag(cv, {w / 2, h * 0.56f}, w * 0.72f, std::max(1, item));
     } else if (part == "shoes") {
         drawShoes(cv, {w / 2, h * 0.45f}, w * 0.2f, w * 0.34f, std::max(1, item));
     }
-    drawText(cv, std::to_string(item), {w - 16, 16}, 14, rgb(255, 120, 180));
+    TextStyle number;
+    number.size = 16;
+    number.color = rgb(255, 120, 180);
+    drawText(cv, std::to_string(item), {w - 16, 16}, {24, 20}, number);
 }
 
 }  // namespace asset_gen

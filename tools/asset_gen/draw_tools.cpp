@@ -3,9 +3,9 @@
 #include <functional>
 #include <map>
 
-#include "asset_gen/font.h"
 #include "asset_gen/kinds.h"
 #include "asset_gen/shapes.h"
+#include "asset_gen/text.h"
 
 namespace asset_gen {
 
@@ -276,7 +276,10 @@ void eyePatch(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
 void noseBox(Canvas& cv, const PictureRow&, float w, float h, Color c) {
     outlined(cv, box({w / 2, h / 2}, {w * 0.45f, h * 0.4f}, 10), c);
     cv.fill(box({w / 2, h * 0.5f}, {w * 0.28f, h * 0.16f}, 8), kWhite);
-    drawText(cv, "NOSE", {w / 2, h * 0.5f}, h * 0.18f, shade(c, 0.6f));
+    TextStyle label;
+    label.size = h * 0.22f;
+    label.color = shade(c, 0.6f);
+    drawText(cv, "NOSE", {w / 2, h * 0.5f}, {w * 0.5f, h * 0.28f}, label);
 }
 
 void noseStrip(Canvas& cv, const PictureRow&, float w, float h, Color c) {

@@ -1,10 +1,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "asset_gen/font.h"
 #include "asset_gen/glyphs.h"
 #include "asset_gen/kinds.h"
 #include "asset_gen/shapes.h"
+#include "asset_gen/text.h"
 
 namespace asset_gen {
 
@@ -32,6 +32,26 @@ struct Sequence {
 std::string spaced(std::string s) {
     std::replace(s.begin(), s.end(), '_', ' ');
     return s;
+}
+
+TextStyle outlined(float size, Color color, Color outline, float width, int maxLines = 1) {
+    TextStyle style;
+    style.size = size;
+    style.color = color;
+    style.outline = outline;
+    style.outlineWidth = width;
+    style.maxLines = maxLines;
+    return style;
+}
+
+// The words a row shows: those the language list gave it, else its label.
+std::string wordsOf(const PictureRow& row, const std::string& fallback) {
+    return row.text.empty() ? spaced(row.param("label", fallback)) : row.text;
+}
+
+TextStyle inLanguageOf(const PictureRow& row, TextStyle style) {
+    if (!row.textLang.empty()) style.lang = row.textLang;
+    return style;
 }
 
 void sparkleField(Canvas& cv, unsigned seed, int count, Color color, float maxSize) {
@@ -112,8 +132,8 @@ void drawBackdrop(Canvas& cv, const PictureRow& row) {
     }
     std::string label = row.param("label");
     if (!label.empty()) {
-        drawText(cv, spaced(label), {W(cv) / 2, H(cv) * 0.72f}, 64, rgb(255, 255, 255),
-                 rgb(214, 60, 130), 6);
+        drawText(cv, spaced(label), {W(cv) / 2, H(cv) * 0.72f}, {W(cv) - 80, H(cv) * 0.2f},
+                 outlined(84, rgb(255, 255, 255), rgb(214, 60, 130), 6, 2));
         cv.fill(heart({W(cv) / 2, H(cv) * 0.84f}, 90), rgb(255, 80, 150));
     }
 }
@@ -141,21 +161,12 @@ void drawLabelButton(Canvas& cv, const PictureRow& row) {
     cv.fill(box(c + Vec{0, -4}, half, radius), shade(base, 0.6f));
     cv.fill(box(c + Vec{0, 2}, {half.x - 2, half.y - 4}, radius),
             verticalGradient(0, base, H(cv), shade(base, 1.35f)));
-    std::string label = spaced(row.param("label", "OK"));
-    std::string code = row.param("code");
-    float textH =
-        std::min(H(cv) * 0.42f, (W(cv) - 24) / (static_cast<float>(label.size()) * 6.0f / 7.0f));
-    if (code.empty()) {
-        drawText(cv, label, c + Vec{0, 2}, textH, rgb(255, 255, 255), shade(base, 0.5f), 2.5f);
-    } else {
-        // Language buttons: the code big, the name under it.
-        drawText(cv, code, c + Vec{0, H(cv) * 0.14f}, H(cv) * 0.36f, rgb(255, 255, 255),
-                 shade(base, 0.5f), 3.5f);
-        float nameH = std::min(H(cv) * 0.17f,
-                               (W(cv) - 30) / (static_cast<float>(label.size()) * 6.0f / 7.0f));
-        drawText(cv, label, c + Vec{0, -H(cv) * 0.25f}, nameH, rgb(255, 255, 255),
-                 shade(base, 0.5f), 2);
-    }
+    // A language button shows the language's own name big; the others their label.
+    bool language = !row.param("code").empty();
+    float size = language ? H(cv) * 0.3f : H(cv) * 0.5f;
+    drawText(cv, wordsOf(row, "OK"), c + Vec{0, 2}, {W(cv) - 36, H(cv) - 24},
+             inLanguageOf(row, outlined(size, rgb(255, 255, 255), shade(base, 0.5f),
+                                        language ? 4.0f : 2.5f, language ? 2 : 1)));
 }
 
 void drawPanel(Canvas& cv, const PictureRow& row) {
@@ -189,20 +200,11 @@ void drawTitle(Canvas& cv, const PictureRow& row) {
     cv.fill(box(c + Vec{0, -6}, {W(cv) / 2 - 6, H(cv) / 2 - 14}, 40), shade(base, 0.55f));
     cv.fill(box(c, {W(cv) / 2 - 10, H(cv) / 2 - 18}, 36),
             verticalGradient(0, base, H(cv), shade(base, 1.4f)));
-    std::string label = spaced(row.param("label", "BEAUTY SALON"));
-    size_t space = label.find(' ');
-    std::string first = label.substr(0, space),
-                second = space == std::string::npos ? "" : label.substr(space + 1);
-    drawText(cv, first, c + Vec{0, H(cv) * 0.16f}, H(cv) * 0.24f, rgb(255, 255, 255),
-             shade(base, 0.45f), 4);
-    drawText(cv, second, c + Vec{0, -H(cv) * 0.13f}, H(cv) * 0.2f, rgb(255, 246, 160),
-             shade(base, 0.45f), 4);
-    std::string code = row.param("code");
-    if (!code.empty()) {
-        Vec tag = {W(cv) - 46, 34};
-        cv.fill(circle(tag, 26), rgb(255, 255, 255));
-        drawText(cv, code, tag, 20, shade(base, 0.6f));
-    }
+    // The title in the row's language, on one line or two, inside the banner.
+    Vec inside{W(cv) - 2 * 10 - 44, H(cv) - 2 * 18 - 28};
+    drawText(
+        cv, wordsOf(row, "BEAUTY SALON"), c + Vec{0, 2}, inside,
+        inLanguageOf(row, outlined(H(cv) * 0.3f, rgb(255, 255, 255), shade(base, 0.45f), 4, 2)));
     cv.fill(star({30, H(cv) - 34}, 22, 9, 5), rgb(255, 240, 120));
     cv.fill(star({W(cv) - 26, H(cv) - 40}, 16, 7, 5), rgb(255, 240, 120));
 }
@@ -236,23 +238,27 @@ void drawBuilding(Canvas& cv, const PictureRow& row) {
     cv.fill(box({384, 945}, {262, 14}, 6), shade(roof, 0.8f));
     cv.fill(box({384, 345}, {250, 16}, 6), rgb(190, 150, 160));
     cv.fill(box({384, 655}, {232, 8}, 3), shade(roof, 0.9f));
-    drawText(cv, "SALON", {384, 980}, 28, rgb(255, 255, 255));
+    TextStyle sign;
+    sign.size = 30;
+    drawText(cv, "SALON", {384, 978}, {200, 34}, sign);
 }
 
 void drawDoor(Canvas& cv, const PictureRow& row) {
     Color c = row.color(0, rgb(255, 126, 182));
     float w = W(cv), h = H(cv);
-    Shape frame = unite(box({w / 2, h * 0.42f}, {w / 2 - 2, h * 0.42f - 2}, 6),
-                        circle({w / 2, h * 0.78f}, w / 2 - 2));
+    // The arch's circle sits one radius below the top, so the whole arch shows.
+    float archY = h - w / 2;
+    Shape frame = unite(box({w / 2, archY / 2 + 1}, {w / 2 - 2, archY / 2 - 1}, 6),
+                        circle({w / 2, archY}, w / 2 - 2));
     cv.fill(frame, shade(c, 0.6f));
-    Shape panel = unite(box({w / 2, h * 0.42f}, {w / 2 - 10, h * 0.42f - 10}, 4),
-                        circle({w / 2, h * 0.78f}, w / 2 - 10));
+    Shape panel = unite(box({w / 2, archY / 2 + 5}, {w / 2 - 10, archY / 2 - 5}, 4),
+                        circle({w / 2, archY}, w / 2 - 10));
     cv.fill(panel, verticalGradient(0, c, h, shade(c, 1.3f)));
     cv.fill(circle({w * 0.78f, h * 0.4f}, 6), rgb(255, 230, 120));
-    cv.fill(circle({w / 2, h * 0.74f}, w * 0.32f), rgb(255, 255, 255, 0.9f));
-    drawGlyph(cv, row.param("glyph", "star"), {w / 2, h * 0.74f}, w * 0.5f, shade(c, 0.7f));
-    drawText(cv, row.param("number", "1"), {w / 2, h * 0.25f}, h * 0.16f, rgb(255, 255, 255),
-             shade(c, 0.5f), 2);
+    cv.fill(circle({w / 2, archY}, w * 0.32f), rgb(255, 255, 255, 0.9f));
+    drawGlyph(cv, row.param("glyph", "star"), {w / 2, archY}, w * 0.5f, shade(c, 0.7f));
+    drawText(cv, row.param("number", "1"), {w / 2, h * 0.25f}, {w * 0.6f, h * 0.24f},
+             outlined(h * 0.2f, rgb(255, 255, 255), shade(c, 0.5f), 2.5f));
 }
 
 void drawLamp(Canvas& cv, const PictureRow& row) {

@@ -10,9 +10,9 @@
 #include <sstream>
 #include <thread>
 
-#include "asset_gen/font.h"
 #include "asset_gen/kinds.h"
 #include "asset_gen/shapes.h"
+#include "asset_gen/text.h"
 
 namespace asset_gen {
 
@@ -64,7 +64,7 @@ GenerateReport generatePictures(const std::vector<PictureRow>& rows, const std::
     auto work = [&] {
         for (size_t i = cursor++; i < rows.size(); i = cursor++) {
             const PictureRow& row = rows[i];
-            std::string key = digest(row.line + "\n" + generatorId);
+            std::string key = digest(row.line + "\n" + row.text + "\n" + generatorId);
             std::string path = outDir + "/" + row.name;
             auto old = cache.find(row.name);
             if (old != cache.end() && old->second == key && fs::exists(path)) {
@@ -77,6 +77,8 @@ GenerateReport generatePictures(const std::vector<PictureRow>& rows, const std::
             std::string error;
             if (!drawPicture(row, canvas)) {
                 error = row.name + ": unknown picture kind '" + row.kind + "'";
+            } else if (!canvas.problems().empty()) {
+                error = row.name + ": " + canvas.problems().front();
             } else if (canvas.isEmpty() && row.kind != "dummy") {
                 error = row.name + ": draws nothing; check its parameters (line " +
                         std::to_string(row.lineNumber) + ")";
@@ -131,14 +133,14 @@ bool writeContactSheet(const std::vector<PictureRow>& rows, const std::string& p
         int x = (i % columns) * cell + (cell - w) / 2;
         int y = (i / columns) * (cell + label) + (cell - h) / 2;
         sheet.blitScaled(picture, x, y, w, h);
-        std::string shortName = row.name.substr(0, std::min<size_t>(row.name.size(), 20));
-        for (char& c : shortName)
-            c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
         sheet.setPixelSpace();
         float cy = static_cast<float>(sheet.height() -
                                       ((i / columns) * (cell + label) + cell + label / 2));
-        drawText(sheet, shortName, {static_cast<float>((i % columns) * cell + cell / 2), cy}, 7,
-                 rgb(30, 30, 40));
+        TextStyle caption;
+        caption.size = 10;
+        caption.color = rgb(30, 30, 40);
+        drawText(sheet, row.name, {static_cast<float>((i % columns) * cell + cell / 2), cy},
+                 {cell - 4.0f, label - 2.0f}, caption);
     }
     return sheet.savePng(path);
 }

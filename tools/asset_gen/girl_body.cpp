@@ -9,33 +9,37 @@ namespace asset_gen::girl {
 
 Color palette(const std::string& part, int item) {
     static const Color hair[] = {rgb(112, 66, 40),   rgb(120, 70, 40),  rgb(40, 30, 35),
-                                 rgb(240, 200, 90),  rgb(200, 70, 40),  rgb(255, 120, 180),
+                                 rgb(240, 200, 90),  rgb(230, 90, 30),  rgb(255, 120, 180),
                                  rgb(150, 90, 200),  rgb(70, 130, 230), rgb(160, 60, 50),
                                  rgb(235, 228, 215), rgb(40, 170, 170), rgb(0, 0, 0)};
-    static const Color eyes[] = {rgb(120, 80, 50),   rgb(60, 130, 220), rgb(60, 170, 90),
-                                 rgb(150, 90, 50),   rgb(140, 80, 200), rgb(40, 40, 60),
-                                 rgb(60, 190, 200),  rgb(230, 140, 40), rgb(220, 70, 140),
-                                 rgb(110, 110, 130), rgb(40, 100, 60),  rgb(0, 0, 0)};
-    static const Color lips[] = {rgb(230, 120, 130), rgb(230, 40, 80),   rgb(255, 100, 150),
-                                 rgb(200, 30, 40),   rgb(180, 60, 140),  rgb(255, 140, 100),
-                                 rgb(150, 40, 60),   rgb(255, 160, 190), rgb(130, 50, 160),
-                                 rgb(240, 80, 60),   rgb(200, 110, 90),  rgb(0, 0, 0)};
-    static const Color blush[] = {rgb(255, 150, 160), rgb(255, 120, 150), rgb(255, 160, 120),
-                                  rgb(250, 110, 110), rgb(240, 130, 190), rgb(255, 180, 150),
-                                  rgb(230, 100, 130), rgb(255, 140, 100), rgb(220, 120, 200),
-                                  rgb(255, 170, 180), rgb(240, 150, 130), rgb(0, 0, 0)};
-    static const Color shadow[] = {rgb(180, 120, 200), rgb(140, 80, 220),  rgb(60, 140, 230),
-                                   rgb(60, 180, 120),  rgb(240, 120, 180), rgb(230, 170, 60),
-                                   rgb(120, 90, 70),   rgb(60, 190, 200),  rgb(200, 60, 90),
-                                   rgb(150, 150, 170), rgb(255, 200, 90),  rgb(0, 0, 0)};
+    // Items 1 to 10 of a part differ clearly in hue or lightness, so their
+    // thumbnails are told apart at a glance.
+    static const Color eyes[] = {rgb(120, 80, 50),   rgb(40, 100, 230), rgb(50, 180, 70),
+                                 rgb(200, 140, 40),  rgb(140, 60, 200), rgb(35, 35, 50),
+                                 rgb(20, 200, 210),  rgb(210, 40, 60),  rgb(255, 110, 190),
+                                 rgb(170, 170, 180), rgb(130, 80, 40),  rgb(0, 0, 0)};
+    static const Color lips[] = {rgb(230, 120, 130), rgb(230, 40, 80),   rgb(255, 120, 185),
+                                 rgb(185, 15, 25),   rgb(190, 50, 160),  rgb(255, 150, 90),
+                                 rgb(110, 25, 45),   rgb(200, 150, 230), rgb(115, 45, 175),
+                                 rgb(245, 100, 20),  rgb(185, 125, 100), rgb(0, 0, 0)};
+    static const Color blush[] = {rgb(255, 150, 160), rgb(255, 120, 170), rgb(255, 110, 70),
+                                  rgb(255, 185, 130), rgb(210, 40, 55),   rgb(190, 130, 240),
+                                  rgb(255, 150, 0),   rgb(160, 30, 110),  rgb(170, 105, 55),
+                                  rgb(255, 40, 210),  rgb(255, 205, 220), rgb(0, 0, 0)};
+    static const Color shadow[] = {rgb(180, 120, 200), rgb(140, 70, 225),  rgb(40, 120, 245),
+                                   rgb(50, 180, 80),   rgb(250, 110, 185), rgb(235, 185, 40),
+                                   rgb(125, 75, 45),   rgb(30, 205, 205),  rgb(210, 30, 50),
+                                   rgb(190, 190, 210), rgb(45, 40, 60),    rgb(0, 0, 0)};
     static const Color cloth[] = {rgb(255, 120, 180), rgb(255, 90, 150),  rgb(110, 170, 255),
                                   rgb(170, 110, 240), rgb(255, 200, 70),  rgb(80, 200, 150),
-                                  rgb(240, 80, 80),   rgb(255, 160, 200), rgb(90, 90, 200),
-                                  rgb(250, 250, 250), rgb(255, 140, 60),  rgb(60, 190, 220)};
+                                  rgb(220, 30, 40),   rgb(255, 160, 200), rgb(90, 90, 200),
+                                  rgb(250, 250, 250), rgb(40, 50, 110),   rgb(60, 190, 220)};
+    // Jewellery shapes repeat every five items (girl_items.cpp); the metals of
+    // items n and n + 5 differ.
     static const Color metal[] = {rgb(240, 200, 80),  rgb(240, 200, 80),  rgb(170, 180, 200),
                                   rgb(255, 120, 180), rgb(80, 170, 255),  rgb(170, 100, 240),
-                                  rgb(240, 200, 80),  rgb(170, 180, 200), rgb(90, 210, 140),
-                                  rgb(255, 90, 90),   rgb(255, 230, 120), rgb(0, 0, 0)};
+                                  rgb(40, 200, 200),  rgb(255, 130, 50),  rgb(90, 210, 140),
+                                  rgb(230, 50, 60),   rgb(215, 190, 140), rgb(0, 0, 0)};
     int i = std::clamp(item, 0, 11);
     if (part == "hair") return hair[i];
     if (part == "eyeballs" || part == "lens_left" || part == "lens_right") return eyes[i];
@@ -70,47 +74,76 @@ Shape bothEyes(const Face& f) {
 
 namespace {
 
+// The shoulder points of a full-length figure, where the arms hang from.
+Vec shoulderPoint(const Face& f, int side) {
+    return {f.centre.x + side * f.shoulderW * 0.4f, f.shoulderY - f.neckW * 0.55f};
+}
+
 void drawTorso(Canvas& cv, const Face& f, Color clothes) {
     float top = f.shoulderY, half = f.shoulderW / 2;
     float bottom = f.fullBody ? f.hipY - 10 : f.bodyBottom - 40;
     Shape torso =
         box({f.centre.x, (top + bottom) / 2}, {half, (top - bottom) / 2 + 10}, half * 0.45f);
     if (f.fullBody) {
-        torso = polygon({{f.centre.x - half * 0.78f, top},
-                         {f.centre.x + half * 0.78f, top},
+        // Rounded shoulders over a waist, as the seated figures of the other
+        // scenes have.
+        torso = polygon({{f.centre.x - half * 0.8f, top},
+                         {f.centre.x + half * 0.8f, top},
                          {f.centre.x + half * 0.5f, bottom},
                          {f.centre.x - half * 0.5f, bottom}});
-        torso = grow(torso, half * 0.1f);
+        torso = unite(grow(torso, half * 0.1f),
+                      capsule(shoulderPoint(f, -1), shoulderPoint(f, 1), f.neckW * 0.62f));
     }
     cv.fill(grow(torso, 2), shade(clothes, 0.6f));
     cv.fill(torso, verticalGradient(bottom, shade(clothes, 0.85f), top, shade(clothes, 1.1f)));
 }
 
-void drawArms(Canvas& cv, const Face& f) {
+// A hand at the end of a forearm coming from `wrist` along `dir`: a palm,
+// four fingers together and a thumb on the inner side.
+Shape hand(Vec wrist, Vec dir, int side, float r) {
+    Vec across{-dir.y, dir.x};
+    Vec palm = wrist + dir * (r * 0.9f);
+    Shape s = ellipse(palm, r * 0.95f, r * 0.95f);
+    s = unite(s, capsule(palm + dir * (r * 0.4f), palm + dir * (r * 1.25f), r * 0.62f));
+    Vec thumbBase = palm + across * (static_cast<float>(-side) * r * 0.6f);
+    s = unite(
+        s, capsule(thumbBase, thumbBase + (dir + across * static_cast<float>(-side)) * (r * 0.6f),
+                   r * 0.28f));
+    return s;
+}
+
+void drawArms(Canvas& cv, const Face& f, Color sleeve) {
     if (!f.fullBody) return;
-    float half = f.shoulderW / 2;
     float r = f.neckW * 0.62f;
-    Vec ls{f.centre.x - half * 0.72f, f.shoulderY - r},
-        rs{f.centre.x + half * 0.72f, f.shoulderY - r};
-    for (auto [s, h] : {std::pair{ls, f.leftHand}, std::pair{rs, f.rightHand}}) {
-        Vec elbow = lerp(s, h, 0.5f) + Vec{(h.x < f.centre.x ? -1.0f : 1.0f) * r * 0.8f, 0};
-        Shape arm = stroke({s, elbow, h}, {r, r * 0.85f, r * 0.7f});
-        cv.fill(grow(arm, 2.0f), shade(kSkin, 0.72f));
-        cv.fill(arm, kSkin);
-        cv.fill(grow(circle(h, r * 1.05f), 1.5f), shade(kSkin, 0.72f));
-        cv.fill(circle(h, r * 1.05f), kSkin);
+    for (int side : {-1, 1}) {
+        Vec s = shoulderPoint(f, side);
+        Vec h = side < 0 ? f.leftHand : f.rightHand;
+        Vec elbow = lerp(s, h, 0.5f) + Vec{side * r * 0.9f, 0};
+        Vec toHand = h - elbow;
+        Vec dir = toHand * (1.0f / std::max(1e-3f, length(toHand)));
+        Vec wrist = h - dir * (r * 0.9f);
+        Shape arm = stroke({s, elbow, wrist}, {r * 1.05f, r * 0.85f, r * 0.6f});
+        Shape palm = hand(wrist, dir, side, r);
+        Color edge = shade(kSkinShade, 0.8f);
+        cv.fill(grow(unite(arm, palm), 2.5f), edge);
+        cv.fill(arm, verticalGradient(h.y - r, kSkinShade, s.y, kSkin));
+        cv.fill(palm, kSkin);
+        // A short sleeve over the top of the arm.
+        Shape cap = stroke({s, lerp(s, elbow, 0.45f)}, {r * 1.25f, r * 1.1f});
+        cv.fill(grow(cap, 1.5f), shade(sleeve, 0.6f));
+        cv.fill(cap, sleeve);
     }
 }
 
 void drawLegs(Canvas& cv, const Face& f) {
     if (!f.fullBody) return;
-    float r = f.neckW * 0.5f;
+    float r = f.neckW * 0.6f;
     for (int side : {-1, 1}) {
         Vec hip{f.centre.x + side * f.shoulderW * 0.2f, f.hipY};
         Vec knee{f.centre.x + side * f.shoulderW * 0.17f, (f.hipY + f.feetY) / 2};
         Vec ankle{f.centre.x + side * f.shoulderW * 0.16f, f.feetY + r * 0.6f};
         Shape leg = stroke({hip, knee, ankle}, {r * 1.15f, r * 0.85f, r * 0.6f});
-        cv.fill(grow(leg, 1.5f), kSkinShade);
+        cv.fill(grow(leg, 2.0f), shade(kSkinShade, 0.8f));
         cv.fill(leg, kSkin);
         cv.fill(ellipse(ankle + Vec{side * r * 0.5f, -r * 0.45f}, r * 1.1f, r * 0.55f), kSkin);
     }
@@ -198,7 +231,7 @@ void drawBody(Canvas& cv, const Face& f, const std::string& scene) {
                                      : rgb(255, 222, 236);
     drawLegs(cv, f);
     if (f.clothes != 4) drawTorso(cv, f, clothes);
-    drawArms(cv, f);
+    drawArms(cv, f, f.clothes == 4 ? palette("dress", 1) : clothes);
     drawClothesDetail(cv, f);
     if (scene == "salon") drawScalp(cv, f, rgb(232, 190, 40));
     if (scene == "spa") drawScalp(cv, f, rgb(110, 70, 45));
@@ -232,12 +265,43 @@ void drawIrises(Canvas& cv, const Face& f, int side, Color color) {
         if (side == 0 || side == s) drawIris(cv, eyeCentre(f, s), f.eyeRy * 0.92f, color);
 }
 
-// Upper lid line with lashes; `style` varies the number and length, `flutter`
+namespace {
+
+// The lash looks: how many lashes on the outer lid, how long (of the eye's
+// height), how thick, how far along the lid they start (0 inner corner,
+// 1 outer) and their colour, which also lines the lid.
+struct LashStyle {
+    int count;
+    float length, thickness, from;
+    Color color;
+};
+
+const LashStyle& lashStyle(int item) {
+    static const LashStyle styles[] = {
+        {3, 0.45f, 1.0f, 0.55f, kLine},              // 0, the default look
+        {3, 0.6f, 1.0f, 0.6f, kLine},                // a few short ones
+        {6, 0.8f, 1.1f, 0.35f, rgb(20, 20, 25)},     // full and black
+        {8, 0.55f, 0.9f, 0.1f, rgb(150, 90, 40)},    // brown, all along the lid
+        {4, 1.05f, 1.4f, 0.6f, rgb(150, 30, 60)},    // long, bold and wine red
+        {7, 0.7f, 1.0f, 0.25f, rgb(40, 60, 170)},    // blue
+        {5, 0.95f, 1.2f, 0.45f, rgb(130, 40, 170)},  // purple
+        {10, 0.6f, 0.85f, 0.05f, rgb(20, 20, 25)},   // many fine ones
+        {5, 1.25f, 1.6f, 0.5f, rgb(40, 140, 70)},    // big and green
+        {6, 0.9f, 1.2f, 0.3f, rgb(210, 60, 140)},    // pink
+        {9, 1.0f, 1.1f, 0.15f, rgb(20, 110, 120)},   // teal, long and full
+    };
+    return styles[std::clamp(item, 0, 10)];
+}
+
+}  // namespace
+
+// Upper lid line with lashes; `item` picks the look (lashStyle), `flutter`
 // turns them for the dryer's blow animation.
-void drawLashes(Canvas& cv, const Face& f, int style, float flutter) {
-    int count = 3 + style % 5;
-    float length = f.eyeRy * (0.45f + 0.08f * static_cast<float>(style % 4));
-    float thick = std::max(1.0f, f.eyeRy * 0.12f);
+void drawLashes(Canvas& cv, const Face& f, int item, float flutter) {
+    const LashStyle& style = lashStyle(item);
+    int count = style.count;
+    float length = f.eyeRy * style.length;
+    float thick = std::max(1.0f, f.eyeRy * 0.12f * style.thickness);
     for (int side : {-1, 1}) {
         Vec c = eyeCentre(f, side);
         std::vector<Vec> lid;
@@ -247,9 +311,10 @@ void drawLashes(Canvas& cv, const Face& f, int style, float flutter) {
             lid.push_back(
                 {c.x + f.eyeRx * 1.08f * std::cos(a), c.y + f.eyeRy * 1.1f * std::sin(a)});
         }
-        cv.fill(stroke(lid, thick), kLine);
+        cv.fill(stroke(lid, thick), style.color);
         for (int i = 0; i < count; ++i) {
-            float t = 0.55f + 0.45f * static_cast<float>(i) / std::max(1, count - 1);
+            float t =
+                style.from + (1 - style.from) * static_cast<float>(i) / std::max(1, count - 1);
             // Lashes sit on the outer part of the lid, pointing outwards.
             float u = side < 0 ? 1 - t : t;
             float a = 3.14159f * (1 - u);
@@ -258,7 +323,7 @@ void drawLashes(Canvas& cv, const Face& f, int style, float flutter) {
             cv.fill(
                 taperedCapsule(base, base + dir * length + Vec{side * length * 0.3f, length * 0.2f},
                                thick, thick * 0.3f),
-                kLine);
+                style.color);
         }
     }
 }

@@ -32,7 +32,7 @@ void drawEarring(Canvas& cv, Vec lobe, float s, int item, Color metal) {
         default:
             for (int i = 0; i < 3; ++i)
                 cv.fill(circle(lobe + Vec{0, -r * (0.25f + 0.3f * i)}, r * 0.16f),
-                        i == 2 ? kWhite : metal);
+                        i == 2 ? shade(metal, 1.5f) : metal);
             break;
     }
 }
@@ -46,9 +46,10 @@ void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal) {
         chain.push_back({neck.x + half * std::cos(a), neck.y + half * 0.75f * std::sin(a)});
     }
     if (style == 4) {
+        // Pearls, tinted by the item's colour.
         for (Vec p : chain) {
-            cv.fill(circle(p, width * 0.04f), rgb(170, 170, 185));
-            cv.fill(circle(p, width * 0.03f), kWhite);
+            cv.fill(circle(p, width * 0.04f), shade(metal, 0.75f));
+            cv.fill(circle(p, width * 0.03f), shade(metal, 1.5f));
         }
     } else {
         cv.fill(stroke(chain, std::max(1.0f, width * 0.012f)), metal);

@@ -28,7 +28,7 @@ void drawBody(Canvas& cv, const Face& f, const std::string& scene);
 void drawEyeWhite(Canvas& cv, const Face& f);
 void drawIris(Canvas& cv, Vec c, float r, Color color);
 void drawIrises(Canvas& cv, const Face& f, int side, Color color);  // side 0: both
-void drawLashes(Canvas& cv, const Face& f, int style, float flutter);
+void drawLashes(Canvas& cv, const Face& f, int item, float flutter);
 void drawLids(Canvas& cv, const Face& f, bool closed);
 void drawEyeShadow(Canvas& cv, const Face& f, Color c);
 void drawBrows(Canvas& cv, const Face& f, const std::string& mood);

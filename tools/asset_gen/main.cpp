@@ -3,6 +3,8 @@
 //
 //   asset_gen --pictures LIST --out DIR [--stamp FILE] [--sheet FILE] [--only NAME]
 //   asset_gen --pictures LIST --preview SCENE --sheet FILE
+// with [--languages FILE]: the titles and language names (by default the
+// languages.tsv beside LIST).
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -11,7 +13,9 @@
 
 #include "asset_gen/generator.h"
 #include "asset_gen/hair_roots.h"
+#include "asset_gen/language_list.h"
 #include "asset_gen/preview.h"
+#include "asset_gen/text.h"
 
 namespace {
 
@@ -23,11 +27,13 @@ std::string readFile(const std::string& path, bool* ok) {
     return text.str();
 }
 
-// Identifies this build of the generator, so a changed generator redraws.
+// Identifies this build of the generator and the fonts it draws with, so a
+// changed generator or font redraws.
 std::string generatorId() {
     bool ok = false;
     std::string self = readFile("/proc/self/exe", &ok);
     if (!ok) return "unknown";
+    self += asset_gen::fontFingerprint();
     std::uint64_t h = 1469598103934665603ull;
     for (unsigned char c : self) {
         h ^= c;
@@ -48,7 +54,7 @@ bool writeIfChanged(const std::string& path, const std::string& content) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    std::string list, out, stamp, sheet, only, preview;
+    std::string list, out, stamp, sheet, only, preview, languagesFile;
     for (int i = 1; i + 1 < argc; i += 2) {
         std::string key = argv[i], value = argv[i + 1];
         if (key == "--pictures")
@@ -63,6 +69,8 @@ int main(int argc, char** argv) {
             only = value;
         else if (key == "--preview")
             preview = value;
+        else if (key == "--languages")
+            languagesFile = value;
         else {
             std::fprintf(stderr, "asset_gen: unknown option %s\n", key.c_str());
             return 2;
@@ -83,6 +91,23 @@ int main(int argc, char** argv) {
     for (const std::string& e : parsed.errors)
         std::fprintf(stderr, "asset_gen: %s: %s\n", list.c_str(), e.c_str());
     if (!parsed.errors.empty()) return 1;
+    if (languagesFile.empty()) {
+        size_t slash = list.rfind('/');
+        languagesFile = (slash == std::string::npos ? std::string() : list.substr(0, slash + 1)) +
+                        "languages.tsv";
+    }
+    std::string languageText = readFile(languagesFile, &ok);
+    if (!ok) {
+        std::fprintf(stderr, "asset_gen: cannot read %s\n", languagesFile.c_str());
+        return 1;
+    }
+    asset_gen::LanguageList languages = asset_gen::parseLanguageList(languageText);
+    std::vector<std::string> languageErrors = languages.errors;
+    for (const std::string& e : asset_gen::applyLanguageTexts(parsed.rows, languages))
+        languageErrors.push_back(e);
+    for (const std::string& e : languageErrors)
+        std::fprintf(stderr, "asset_gen: %s: %s\n", languagesFile.c_str(), e.c_str());
+    if (!languageErrors.empty()) return 1;
     std::vector<asset_gen::PictureRow> rows = parsed.rows;
     if (!only.empty()) {
         std::vector<asset_gen::PictureRow> picked;

@@ -115,6 +115,63 @@ bool coversTargetOpaque(const SoftwareRenderer::TextureSpans& rows, const Rect& 
            pixelBox.getMaxX() >= width && pixelBox.getMaxY() >= height;
 }
 
+// The part of the texture a quad samples, in texels, clamped to the texture.
+struct TexelRegion {
+    float x0, y0, x1, y1;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+TexelRegion sampledRegion(const Rect& textureRect, int tw, int th) {
+    float x0 = std::clamp(textureRect.origin.x, 0.0f, static_cast<float>(tw));
+    float y0 = std::clamp(textureRect.origin.y, 0.0f, static_cast<float>(th));
+    float x1 =
+        std::clamp(textureRect.origin.x + textureRect.size.width, x0, static_cast<float>(tw));
+    float y1 =
+        std::clamp(textureRect.origin.y + textureRect.size.height, y0, static_cast<float>(th));
+    return {x0, y0, x1, y1};
+}
+
+// Pixel centre to texel, through node space.
+TexelMapping texelMapping(const TexelRegion& region, Size quadSize, const AffineTransform& inv,
+                          bool flipX, bool flipY) {
+    // Node (x, y up) to texel (s right, t down): s = sBase + su * x, t = tBase + tv * y.
+    float su = (region.x1 - region.x0) / quadSize.width * (flipX ? -1.0f : 1.0f);
+    float sBase = flipX ? region.x1 : region.x0;
+    float tv = (region.y1 - region.y0) / quadSize.height * (flipY ? 1.0f : -1.0f);
+    float tBase = flipY ? region.y0 : region.y1;
+    TexelMapping map{sBase + su * inv.tx - 0.5f, su * inv.a, su * inv.c,
+                     tBase + tv * inv.ty - 0.5f, tv * inv.b, tv * inv.d};
+    snapUnitAxes(map);
+    return map;
+}
+
+raster::TexelSource texelSource(const Texture2D& texture, const TexelRegion& region,
+                                const SoftwareRenderer::TextureSpans& rows, bool wide) {
+    raster::TexelSource src;
+    src.texels = reinterpret_cast<const uint32_t*>(texture.pixels().data());
+    src.stride = texture.getPixelsWide();
+    src.minX = static_cast<int>(region.x0);
+    src.maxX = std::max(src.minX, static_cast<int>(std::ceil(region.x1)) - 1);
+    src.minY = static_cast<int>(region.y0);
+    src.maxY = std::max(src.minY, static_cast<int>(std::ceil(region.y1)) - 1);
+    src.rowFirst = rows.first.data();
+    src.rowLast = rows.last.data();
+    src.rowOpaque = rows.rowOpaque.data();
+    src.wide = wide;
+    return src;
+}
+
+// Tint times opacity per channel (premultiplied: opacity scales colour too).
+Modulation modulation(Color3B tint, uint8_t opacity) {
+    Modulation mod;
+    mod.r = pixel::mul255(tint.r, opacity);
+    mod.g = pixel::mul255(tint.g, opacity);
+    mod.b = pixel::mul255(tint.b, opacity);
+    mod.a = opacity;
+    mod.updateLanes();
+    return mod;
+}
+
 }  // namespace
 
 namespace pixel {
@@ -279,153 +336,172 @@ void SoftwareRenderer::drawSolidQuad(Size quadSize, const AffineTransform& world
     });
 }
 
+// A textured quad, worked out once and then drawn by one of the run loops.
+struct SoftwareRenderer::QuadDraw {
+    Size quadSize;
+    AffineTransform toPixel;
+    Rect box;  // the quad's bounds in pixels
+    TexelMapping map;
+    // Drawn one texel per pixel: texel (x + offsetX, y + offsetY) lands on
+    // pixel (x, y).
+    bool aligned = false;
+    int offsetX = 0, offsetY = 0;
+    int textureWidth = 0, textureHeight = 0;
+    const TextureSpans* rows = nullptr;
+    raster::TexelSource src{};
+    Modulation mod;
+};
+
 void SoftwareRenderer::drawTexturedQuad(const Texture2D& texture, const Rect& textureRect,
                                         Size quadSize, const AffineTransform& world, Color3B tint,
                                         uint8_t opacity, BlendFunc blend, bool flipX, bool flipY) {
     int tw = texture.getPixelsWide(), th = texture.getPixelsHigh();
     bool usable = tw > 0 && th > 0 && texture.pixels().size() == static_cast<size_t>(tw) * th * 4;
     if (!usable) {
-        // Nothing to sample: show the quad as a loud placeholder instead.
-        Color4B c = kPlaceholderColor;
-        c.a = opacity;
-        c.r = static_cast<uint8_t>(pixel::mul255(c.r, opacity));
-        c.b = static_cast<uint8_t>(pixel::mul255(c.b, opacity));
-        drawSolidQuad(quadSize, world, c, BlendFunc::normal());
+        drawPlaceholder(quadSize, world, opacity);
         return;
     }
     ++quadsDrawn_;
     if (opacity == 0 && blend.src != BlendFactor::Zero) return;
 
-    // The region sampled, clamped to the texture.
-    float rx0 = std::clamp(textureRect.origin.x, 0.0f, static_cast<float>(tw));
-    float ry0 = std::clamp(textureRect.origin.y, 0.0f, static_cast<float>(th));
-    float rx1 =
-        std::clamp(textureRect.origin.x + textureRect.size.width, rx0, static_cast<float>(tw));
-    float ry1 =
-        std::clamp(textureRect.origin.y + textureRect.size.height, ry0, static_cast<float>(th));
-    if (rx1 <= rx0 || ry1 <= ry0 || quadSize.width <= 0 || quadSize.height <= 0) return;
+    QuadDraw quad;
+    if (!planQuad(texture, textureRect, quadSize, world, flipX, flipY, quad)) return;
+    quad.mod = modulation(tint, opacity);
+    settlePendingClear(quad, blend, opacity);
 
-    AffineTransform toPixel = worldToPixel(world, height_);
-    // Parked and off-screen pictures cost no more than this test.
-    Rect box = toPixel.applyToRect(Rect(0, 0, quadSize.width, quadSize.height));
-    if (box.getMaxX() <= 0 || box.getMaxY() <= 0 || box.getMinX() >= width_ ||
-        box.getMinY() >= height_)
-        return;
-    AffineTransform inv = toPixel.inverse();
-    // Node (x, y up) to texel (s right, t down): s = sBase + su * x, t = tBase + tv * y.
-    float su = (rx1 - rx0) / quadSize.width * (flipX ? -1.0f : 1.0f);
-    float sBase = flipX ? rx1 : rx0;
-    float tv = (ry1 - ry0) / quadSize.height * (flipY ? 1.0f : -1.0f);
-    float tBase = flipY ? ry0 : ry1;
-    TexelMapping map{sBase + su * inv.tx - 0.5f, su * inv.a, su * inv.c,
-                     tBase + tv * inv.ty - 0.5f, tv * inv.b, tv * inv.d};
-    snapUnitAxes(map);
-    if (!fitsFixedPoint(map)) return;
-    const bool aligned = isAligned(map);
-
-    const TextureSpans& rows = spansFor(texture);
-    raster::TexelSource src;
-    src.texels = reinterpret_cast<const uint32_t*>(texture.pixels().data());
-    src.stride = tw;
-    src.minX = static_cast<int>(rx0);
-    src.maxX = std::max(src.minX, static_cast<int>(std::ceil(rx1)) - 1);
-    src.minY = static_cast<int>(ry0);
-    src.maxY = std::max(src.minY, static_cast<int>(std::ceil(ry1)) - 1);
-    src.rowFirst = rows.first.data();
-    src.rowLast = rows.last.data();
-    src.rowOpaque = rows.rowOpaque.data();
-    src.wide = wideVectors_;
-
-    Modulation mod;
-    mod.r = pixel::mul255(tint.r, opacity);
-    mod.g = pixel::mul255(tint.g, opacity);
-    mod.b = pixel::mul255(tint.b, opacity);
-    mod.a = opacity;
-    mod.updateLanes();
-
-    // An opaque picture covering the whole target makes a pending clear moot.
-    const int offsetX = aligned ? static_cast<int>(std::lround(map.s0 + 0.5f)) : 0;
-    const int offsetY = aligned ? static_cast<int>(std::lround(map.t0 + 0.5f)) : 0;
-    if (clearPending_) {
-        bool replaces =
-            (blend == BlendFunc::normal() ||
-             blend == BlendFunc{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}) &&
-            opacity == 255;
-        bool covers = aligned
-                          ? rows.opaque && src.minX == 0 && src.minY == 0 && src.maxX == tw - 1 &&
-                                src.maxY == th - 1 && offsetX <= 0 && offsetY <= 0 &&
-                                offsetX + width_ <= tw && offsetY + height_ <= th
-                          : coversTargetOpaque(rows, box, map, width_, height_);
-        if (replaces && covers)
-            clearPending_ = false;
+    withBlend(blend, [&](const auto& op) {
+        using Op = std::decay_t<decltype(op)>;
+        auto draw = [&](auto modulateTag) {
+            constexpr bool kModulate = decltype(modulateTag)::value;
+            if (quad.aligned)
+                drawAligned<Op, kModulate>(quad, op);
+            else
+                drawTransformed<Op, kModulate>(quad, op);
+        };
+        if (quad.mod.identity())
+            draw(std::false_type{});
         else
-            resolveClear();
-    }
+            draw(std::true_type{});
+    });
+}
 
+void SoftwareRenderer::drawPlaceholder(Size quadSize, const AffineTransform& world,
+                                       uint8_t opacity) {
+    // Nothing to sample: show the quad as a loud placeholder instead.
+    Color4B c = kPlaceholderColor;
+    c.a = opacity;
+    c.r = static_cast<uint8_t>(pixel::mul255(c.r, opacity));
+    c.b = static_cast<uint8_t>(pixel::mul255(c.b, opacity));
+    drawSolidQuad(quadSize, world, c, BlendFunc::normal());
+}
+
+bool SoftwareRenderer::planQuad(const Texture2D& texture, const Rect& textureRect, Size quadSize,
+                                const AffineTransform& world, bool flipX, bool flipY,
+                                QuadDraw& quad) {
+    const int tw = texture.getPixelsWide(), th = texture.getPixelsHigh();
+    const TexelRegion region = sampledRegion(textureRect, tw, th);
+    if (region.empty() || quadSize.width <= 0 || quadSize.height <= 0) return false;
+
+    quad.quadSize = quadSize;
+    quad.toPixel = worldToPixel(world, height_);
+    // Parked and off-screen pictures cost no more than this test.
+    quad.box = quad.toPixel.applyToRect(Rect(0, 0, quadSize.width, quadSize.height));
+    if (quad.box.getMaxX() <= 0 || quad.box.getMaxY() <= 0 || quad.box.getMinX() >= width_ ||
+        quad.box.getMinY() >= height_)
+        return false;
+    quad.map = texelMapping(region, quadSize, quad.toPixel.inverse(), flipX, flipY);
+    if (!fitsFixedPoint(quad.map)) return false;
+    quad.aligned = isAligned(quad.map);
+    quad.offsetX = quad.aligned ? static_cast<int>(std::lround(quad.map.s0 + 0.5f)) : 0;
+    quad.offsetY = quad.aligned ? static_cast<int>(std::lround(quad.map.t0 + 0.5f)) : 0;
+    quad.textureWidth = tw;
+    quad.textureHeight = th;
+    quad.rows = &spansFor(texture);
+    quad.src = texelSource(texture, region, *quad.rows, wideVectors_);
+    return true;
+}
+
+void SoftwareRenderer::settlePendingClear(const QuadDraw& quad, BlendFunc blend, uint8_t opacity) {
+    if (!clearPending_) return;
+    // An opaque picture covering the whole target makes a pending clear moot.
+    const TextureSpans& rows = *quad.rows;
+    const raster::TexelSource& src = quad.src;
+    const int tw = quad.textureWidth, th = quad.textureHeight;
+    bool replaces = (blend == BlendFunc::normal() ||
+                     blend == BlendFunc{BlendFactor::SrcAlpha, BlendFactor::OneMinusSrcAlpha}) &&
+                    opacity == 255;
+    bool covers = quad.aligned
+                      ? rows.opaque && src.minX == 0 && src.minY == 0 && src.maxX == tw - 1 &&
+                            src.maxY == th - 1 && quad.offsetX <= 0 && quad.offsetY <= 0 &&
+                            quad.offsetX + width_ <= tw && quad.offsetY + height_ <= th
+                      : coversTargetOpaque(rows, quad.box, quad.map, width_, height_);
+    if (replaces && covers)
+        clearPending_ = false;
+    else
+        resolveClear();
+}
+
+template <class Op, bool kModulate>
+void SoftwareRenderer::drawAligned(const QuadDraw& quad, const Op& op) {
+    const TextureSpans& rows = *quad.rows;
+    const raster::TexelSource& src = quad.src;
+    const int offsetX = quad.offsetX, offsetY = quad.offsetY;
     uint32_t* t = target();
     const int targetW = width_;
-    auto run = [&](const auto& op, auto modulateTag) {
-        constexpr bool kModulate = decltype(modulateTag)::value;
-        using Op = std::decay_t<decltype(op)>;
-        if (aligned) {
-            // Texel (x + offsetX, y + offsetY) lands on pixel (x, y).
-            int y0 = std::max(0, src.minY - offsetY),
-                y1 = std::min(height_ - 1, src.maxY - offsetY);
-            int left = std::max(0, src.minX - offsetX);
-            int right = std::min(targetW - 1, src.maxX - offsetX);
-            for (int y = y0; y <= y1; ++y) {
-                int texY = y + offsetY;
-                int x0 = left, x1 = right;
-                if (Op::skipsZero) {
-                    if (rows.first[texY] > rows.last[texY]) continue;
-                    x0 = std::max(x0, rows.first[texY] - offsetX);
-                    x1 = std::min(x1, rows.last[texY] - offsetX);
-                }
-                if (x0 > x1) continue;
-                raster::drawAlignedRun<Op, kModulate>(
-                    t + static_cast<size_t>(y) * targetW + x0, x1 - x0 + 1,
-                    src.texels + static_cast<size_t>(texY) * tw + (x0 + offsetX),
-                    rows.rowOpaque[texY] != 0, mod, op);
-            }
-            return;
-        }
-        // Pixels whose four texels are all transparent change nothing: keep
-        // to the box of the texels that are not.
-        raster::Bound opaqueBox[2];
-        int boxCount = 0;
+    int y0 = std::max(0, src.minY - offsetY), y1 = std::min(height_ - 1, src.maxY - offsetY);
+    int left = std::max(0, src.minX - offsetX);
+    int right = std::min(targetW - 1, src.maxX - offsetX);
+    for (int y = y0; y <= y1; ++y) {
+        int texY = y + offsetY;
+        int x0 = left, x1 = right;
         if (Op::skipsZero) {
-            if (rows.minColumn > rows.maxColumn) return;
-            opaqueBox[0] = {map.s0, map.sx, map.sy, rows.minColumn - 1.0f, rows.maxColumn + 1.0f};
-            opaqueBox[1] = {map.t0, map.tx, map.ty, rows.minRow - 1.0f, rows.maxRow + 1.0f};
-            boxCount = 2;
+            if (rows.first[texY] > rows.last[texY]) continue;
+            x0 = std::max(x0, rows.first[texY] - offsetX);
+            x1 = std::min(x1, rows.last[texY] - offsetX);
         }
-        // Steps per pixel are the same on every row.
-        raster::SpanStart steps{};
-        steps.ds = roundToInt(map.sx * kFixedOne);
-        steps.dt = roundToInt(map.tx * kFixedOne);
-        steps.invDs = steps.ds ? 1.0 / steps.ds : 0.0;
-        steps.invDt = steps.dt ? 1.0 / steps.dt : 0.0;
-        raster::forEachSpan(toPixel, quadSize, width_, height_, opaqueBox, boxCount,
-                            [&](const Span& s) {
-                                float cx = s.x0 + 0.5f, cy = s.y + 0.5f;
-                                raster::SpanStart st;
-                                st.s = roundToInt((map.s0 + map.sx * cx + map.sy * cy) * kFixedOne);
-                                st.t = roundToInt((map.t0 + map.tx * cx + map.ty * cy) * kFixedOne);
-                                st.ds = steps.ds;
-                                st.dt = steps.dt;
-                                st.invDs = steps.invDs;
-                                st.invDt = steps.invDt;
-                                raster::drawTexturedRun<Op, kModulate>(
-                                    t + static_cast<size_t>(s.y) * targetW + s.x0, s.x1 - s.x0 + 1,
-                                    st, src, mod, op);
-                            });
-    };
-    withBlend(blend, [&](const auto& op) {
-        if (mod.identity())
-            run(op, std::false_type{});
-        else
-            run(op, std::true_type{});
-    });
+        if (x0 > x1) continue;
+        raster::drawAlignedRun<Op, kModulate>(
+            t + static_cast<size_t>(y) * targetW + x0, x1 - x0 + 1,
+            src.texels + static_cast<size_t>(texY) * src.stride + (x0 + offsetX),
+            rows.rowOpaque[texY] != 0, quad.mod, op);
+    }
+}
+
+template <class Op, bool kModulate>
+void SoftwareRenderer::drawTransformed(const QuadDraw& quad, const Op& op) {
+    const TextureSpans& rows = *quad.rows;
+    const TexelMapping& map = quad.map;
+    // Pixels whose four texels are all transparent change nothing: keep
+    // to the box of the texels that are not.
+    raster::Bound opaqueBox[2]{};
+    int boxCount = 0;
+    if (Op::skipsZero) {
+        if (rows.minColumn > rows.maxColumn) return;
+        opaqueBox[0] = {map.s0, map.sx, map.sy, rows.minColumn - 1.0f, rows.maxColumn + 1.0f};
+        opaqueBox[1] = {map.t0, map.tx, map.ty, rows.minRow - 1.0f, rows.maxRow + 1.0f};
+        boxCount = 2;
+    }
+    // Steps per pixel are the same on every row.
+    raster::SpanStart steps{};
+    steps.ds = roundToInt(map.sx * kFixedOne);
+    steps.dt = roundToInt(map.tx * kFixedOne);
+    steps.invDs = steps.ds ? 1.0 / steps.ds : 0.0;
+    steps.invDt = steps.dt ? 1.0 / steps.dt : 0.0;
+    uint32_t* t = target();
+    const int targetW = width_;
+    raster::forEachSpan(
+        quad.toPixel, quad.quadSize, width_, height_, opaqueBox, boxCount, [&](const Span& s) {
+            float cx = s.x0 + 0.5f, cy = s.y + 0.5f;
+            raster::SpanStart st;
+            st.s = roundToInt((map.s0 + map.sx * cx + map.sy * cy) * kFixedOne);
+            st.t = roundToInt((map.t0 + map.tx * cx + map.ty * cy) * kFixedOne);
+            st.ds = steps.ds;
+            st.dt = steps.dt;
+            st.invDs = steps.invDs;
+            st.invDt = steps.invDt;
+            raster::drawTexturedRun<Op, kModulate>(t + static_cast<size_t>(s.y) * targetW + s.x0,
+                                                   s.x1 - s.x0 + 1, st, quad.src, quad.mod, op);
+        });
 }
 
 }  // namespace engine

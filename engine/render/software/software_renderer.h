@@ -66,6 +66,20 @@ public:
     };
 
 private:
+    struct QuadDraw;  // a textured quad worked out for drawing
+
+    // The steps of drawTexturedQuad.
+    void drawPlaceholder(Size quadSize, const AffineTransform& world, uint8_t opacity);
+    // False when the quad samples nothing or lies off the target.
+    bool planQuad(const Texture2D& texture, const Rect& textureRect, Size quadSize,
+                  const AffineTransform& world, bool flipX, bool flipY, QuadDraw& quad);
+    // Skips a pending clear the quad covers with opaque texels, else carries it out.
+    void settlePendingClear(const QuadDraw& quad, BlendFunc blend, uint8_t opacity);
+    template <class Op, bool kModulate>
+    void drawAligned(const QuadDraw& quad, const Op& op);
+    template <class Op, bool kModulate>
+    void drawTransformed(const QuadDraw& quad, const Op& op);
+
     const TextureSpans& spansFor(const Texture2D& texture);
     uint32_t* target();
     // Carries out a deferred clear.

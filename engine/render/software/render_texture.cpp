@@ -1,4 +1,4 @@
-#include "engine/render/render_texture.h"
+#include "engine/render/software/render_texture.h"
 
 #include <algorithm>
 

@@ -1,0 +1,145 @@
+// Faults in the drawn pictures that a player would see.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "asset_gen/asset_list.h"
+#include "asset_gen/canvas.h"
+#include "asset_gen/generator.h"
+
+using namespace asset_gen;
+
+namespace {
+
+const std::vector<PictureRow>& pictureRows() {
+    static const std::vector<PictureRow> rows = [] {
+        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/pictures.tsv");
+        std::ostringstream text;
+        text << in.rdbuf();
+        return parsePictureList(text.str()).rows;
+    }();
+    return rows;
+}
+
+const PictureRow& row(const std::string& name) {
+    for (const PictureRow& r : pictureRows())
+        if (r.name == name) return r;
+    throw std::runtime_error("no row " + name);
+}
+
+}  // namespace
+
+TEST(DoorPictures, TheArchIsWholeBelowThePicturesTop) {
+    for (int level = 1; level <= 4; ++level) {
+        const PictureRow& r = row("LS_Level" + std::to_string(level) + ".png");
+        Canvas door(r.width, r.height);
+        ASSERT_TRUE(drawPicture(r, door));
+        int middle = r.width / 2;
+        EXPECT_LT(door.pixel(middle, 0).a, 0.05f) << r.name << ": the arch runs off the top";
+        EXPECT_GT(door.pixel(middle, 4).a, 0.9f) << r.name;
+        // The arch is round: near the top, its sides fall away.
+        EXPECT_LT(door.pixel(8, 6).a, 0.05f) << r.name;
+    }
+}
+
+namespace {
+
+float colourDistance(Color p, Color q) {
+    auto onWhite = [](float c, float alpha) { return c * alpha + (1 - alpha); };
+    return std::fabs(onWhite(p.r, p.a) - onWhite(q.r, q.a)) +
+           std::fabs(onWhite(p.g, p.a) - onWhite(q.g, q.a)) +
+           std::fabs(onWhite(p.b, p.a) - onWhite(q.b, q.a));
+}
+
+}  // namespace
+
+TEST(Thumbnails, ThoseOfOneCategoryAreToldApartAtAGlance) {
+    // Thumbnails by category: the name without its number.
+    std::map<std::string, std::vector<const PictureRow*>> categories;
+    for (const PictureRow& r : pictureRows()) {
+        if (r.kind != "thumb") continue;
+        std::string category = r.name.substr(0, r.name.find_first_of("0123456789"));
+        categories[category].push_back(&r);
+    }
+    ASSERT_EQ(categories.size(), 14u);
+    for (const auto& [category, rows] : categories) {
+        std::vector<Canvas> drawn;
+        for (const PictureRow* r : rows) {
+            drawn.emplace_back(r->width, r->height);
+            drawPicture(*r, drawn.back());
+        }
+        // What every thumbnail of the category shares (frame, face, skin) is
+        // background; the item is what is left, the number in the corner aside.
+        int w = drawn[0].width(), h = drawn[0].height();
+        std::vector<bool> item(static_cast<size_t>(w * h), false);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x)
+                for (const Canvas& c : drawn)
+                    if (colourDistance(c.pixel(x, y), drawn[0].pixel(x, y)) > 0.1f &&
+                        !(x >= w - 32 && y >= h - 30))
+                        item[static_cast<size_t>(y * w + x)] = true;
+        // Of the pixels that show the items, the share where two thumbnails
+        // clearly differ, for the pair that is most alike.
+        float least = 1;
+        std::string pair;
+        for (size_t i = 0; i < drawn.size(); ++i)
+            for (size_t j = i + 1; j < drawn.size(); ++j) {
+                int shown = 0, differing = 0;
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) {
+                        if (!item[static_cast<size_t>(y * w + x)]) continue;
+                        Color p = drawn[i].pixel(x, y), q = drawn[j].pixel(x, y);
+                        ++shown;
+                        if (colourDistance(p, q) > 0.3f) ++differing;
+                    }
+                float share =
+                    static_cast<float>(differing) / static_cast<float>(std::max(1, shown));
+                if (share < least) least = share, pair = rows[i]->name + " and " + rows[j]->name;
+            }
+        EXPECT_GT(least, 0.3f) << category << ": " << pair << " look alike";
+        std::printf("%s %.3f %s\n", category.c_str(), least, pair.c_str());
+    }
+}
+
+namespace {
+
+// Height over width of the box around the pixels where `a` differs from `b`.
+float aspectOfDifference(const Canvas& a, const Canvas& b, Color ignored) {
+    int x0 = a.width(), x1 = -1, y0 = a.height(), y1 = -1;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x) {
+            Color p = a.pixel(x, y);
+            if (colourDistance(p, b.pixel(x, y)) < 0.2f || colourDistance(p, ignored) < 0.2f)
+                continue;
+            x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        }
+    if (x1 < x0) return 0;
+    return static_cast<float>(y1 - y0 + 1) / static_cast<float>(x1 - x0 + 1);
+}
+
+}  // namespace
+
+TEST(Thumbnails, ADressLooksAsTheGirlWearsIt) {
+    for (int item = 1; item <= 11; ++item) {
+        const PictureRow& worn = row("dressup_useDress" + std::to_string(item) + ".png");
+        PictureRow thumb = row("dressup_thumbDress" + std::to_string(item) + ".png");
+        Canvas a(worn.width, worn.height), b(thumb.width, thumb.height);
+        drawPicture(worn, a);
+        drawPicture(thumb, b);
+        thumb.params["part"] = "none";  // the frame alone
+        Canvas frame(thumb.width, thumb.height);
+        drawPicture(thumb, frame);
+        Canvas nothing(worn.width, worn.height);
+        // The worn picture is shown squeezed to 0.8 of its height; the
+        // thumbnail's hanger is left out.
+        float wornAspect = aspectOfDifference(a, nothing, {0, 0, 0, 0}) * 0.8f;
+        float thumbAspect = aspectOfDifference(b, frame, rgb(150, 150, 160));
+        ASSERT_GT(wornAspect, 0) << worn.name;
+        EXPECT_NEAR(thumbAspect / wornAspect, 1.0f, 0.12f)
+            << thumb.name << " is " << thumbAspect << " high per width, worn " << wornAspect;
+    }
+}

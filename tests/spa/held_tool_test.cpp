@@ -1,0 +1,113 @@
+// A tool in hand when the touch that holds it does not end normally: a
+// second touch begins on another tool, or the platform cancels the touch
+// (the app goes to the background).
+
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_engine.h"
+#include "engine/audio/recording/recording_audio.h"
+#include "engine/director/services.h"
+#include "tools_fixture.h"
+
+namespace {
+
+using engine::Vec2;
+
+const Vec2 kOverTheFace{400, 400};
+
+class HeldToolTest : public SpaToolsTest {
+protected:
+    // Looping effects still playing, by file.
+    std::vector<std::string> loopsPlaying() {
+        std::vector<std::string> playing;
+        for (const engine::RecordingAudio::Played& effect : playedEffects()) {
+            if (effect.loop && audio().isEffectPlaying(effect.id)) playing.push_back(effect.file);
+        }
+        return playing;
+    }
+    // Tools whose in-hand sprite is anywhere but parked.
+    std::vector<int> toolsOut() {
+        std::vector<int> out;
+        for (int k = 1; k <= kSpaToolCount; ++k) {
+            if (spa->toolInHand[k] != nullptr && spa->toolInHand[k]->getPosition() != parkedPoint())
+                out.push_back(k);
+        }
+        return out;
+    }
+    void cancelTouch() {
+        background();
+        advance(0.5);
+        foreground();
+    }
+};
+
+TEST_F(HeldToolTest, ASecondPickUpPutsTheHeldToolBackFirst) {
+    pickUp(kSpray);
+    moveTo(kOverTheFace);
+    ASSERT_EQ(loopsPlaying(), std::vector<std::string>{"spray.mp3"});
+
+    pickUp(kSteamer);  // the first finger is still down
+    EXPECT_EQ(spa->currentTool, kSteamer);
+    EXPECT_EQ(loopsPlaying(), std::vector<std::string>{"steam machine.mp3"});
+    EXPECT_EQ(spa->toolIcon[kSteamer]->getScale(), 0);
+    moveTo({600, 700});
+    release();
+    tap(680, 330);  // the wall
+    advance(0.6);
+    EXPECT_TRUE(loopsPlaying().empty());
+    EXPECT_TRUE(toolsOut().empty());
+    EXPECT_EQ(spa->toolIcon[kSpray]->getScale(), 1);
+    EXPECT_EQ(spa->toolIcon[kSteamer]->getScale(), 1);
+    EXPECT_TRUE(spa->menuButton->isVisible());
+    EXPECT_TRUE(spa->openEyes->isVisible());
+
+    showPage(8);
+    showPage(7);
+    advance(0.3);
+    EXPECT_TRUE(toolsOut().empty());
+    EXPECT_EQ(spa->toolIcon[kSpray]->getScale(), 1);
+}
+
+TEST_F(HeldToolTest, ACancelledTouchPutsTheToolDownAndCompletesNothing) {
+    struct Case {
+        int tool;
+        const char* loop;
+    };
+    const Case cases[] = {{kSpray, "spray.mp3"}, {kSteamer, "steam machine.mp3"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.loop);
+        const size_t effects = effectMark();
+        pickUp(c.tool);
+        moveTo(kOverTheFace);
+        ASSERT_EQ(loopsPlaying(), std::vector<std::string>{c.loop});
+        cancelTouch();
+        EXPECT_TRUE(loopsPlaying().empty());
+        EXPECT_EQ(spa->currentTool, 0);
+        advance(4.0);  // longer than the steam takes over the face
+        EXPECT_TRUE(loopsPlaying().empty());
+        EXPECT_TRUE(toolsOut().empty());
+        EXPECT_EQ(spa->toolDone[c.tool], 0);
+        EXPECT_EQ(timesPlayed("WOW STEAM .mp3", effects), 0);
+        EXPECT_EQ(cheersSince(effects), 0);
+        EXPECT_TRUE(spa->menuButton->isVisible());
+    }
+}
+
+// Whatever left a loop sound playing, a tool's own loop never takes its id
+// without stopping it, or nothing could stop it any more.
+TEST_F(HeldToolTest, APickUpStopsTheLoopWhoseIdItTakes) {
+    for (int tool : {kSpray, kSteamer, kGlowSponge, kShinerSponge, kYellowShower}) {
+        SCOPED_TRACE(tool);
+        spa->toolLoopSoundId = engine::audio().playEffect("HV_shower.mp3", true);
+        const unsigned earlier = spa->toolLoopSoundId;
+        pickUp(tool);
+        ASSERT_EQ(spa->currentTool, tool);
+        EXPECT_FALSE(audio().isEffectPlaying(earlier));
+        release();
+        advance(0.6);
+        EXPECT_TRUE(loopsPlaying().empty());
+    }
+}
+
+}  // namespace
