@@ -118,6 +118,14 @@ private:
     bool background_ = false;
 };
 
+// Without a display SDL falls back on video drivers whose windows nobody
+// sees; those count as no display unless asked for by SDL_VIDEODRIVER.
+bool showsWindows(const char* driver) {
+    const std::string name = driver ? driver : "";
+    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
 // Opens the window at the size the options ask for, fitted to the display's
 // usable area less the window manager's frame (known once the window is
 // shown); one console line when a requested scale had to be reduced.
@@ -180,6 +188,13 @@ int main(int argc, char** argv) {
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "game-desktop: no display (%s)\n", SDL_GetError());
+        return kExitNoWindow;
+    }
+    if (!showsWindows(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(
+            stderr,
+            "game-desktop: no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)\n");
+        SDL_Quit();
         return kExitNoWindow;
     }
     SdlWindow window(kDesignWidth, kDesignHeight);

@@ -43,6 +43,14 @@ status=$?
 grep -q -- '"--bogus".*--help' "$work/bad.txt" || fail "the bad option's message: $(cat "$work/bad.txt")"
 echo "--help and a bad option: ok"
 
+# Without a display the host says so and exits 5 (tools/play.sh then plays
+# the headless demo) instead of running in a window nobody sees.
+env -u DISPLAY -u WAYLAND_DISPLAY SDL_AUDIODRIVER=dummy ASAN_OPTIONS=detect_leaks=0 \
+    timeout 30 "$game" --assets "$assets" --data "$work/data" >"$work/nodisplay.txt" 2>&1
+status=$?
+[ "$status" -eq 5 ] || fail "without a display game-desktop exited with $status, not 5"
+echo "no display: exit 5"
+
 # A free display number.
 display=""
 for n in $(seq 90 140); do
