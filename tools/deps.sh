@@ -1,20 +1,37 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build needs, when they are missing.
-# Usage: tools/deps.sh [extra packages...]
+# Usage: tools/deps.sh play|test [extra packages...]
+#   play  what building and playing the game needs (the two hosts, the
+#         asset generator)
+#   test  that, plus what the tests and benchmarks add
 set -euo pipefail
 
-packages=(
+# Building the game, its hosts and its generated assets.
+play_packages=(
   cmake ninja-build g++ pkg-config
-  libpng-dev libxml2-dev libgtest-dev libgmock-dev libbenchmark-dev
-  libsdl2-dev libsdl2-mixer-dev libpixman-1-dev
+  libpng-dev libxml2-dev
+  libsdl2-dev libsdl2-mixer-dev
   espeak-ng sox lame
   # the asset generator's text: Pango over Cairo, and the fonts it draws with
   libpango1.0-dev libcairo2-dev fonts-comfortaa fonts-noto-core fonts-noto-cjk
-  openjdk-17-jdk-headless
-  # fuzz harnesses (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
-  clang-14 libclang-rt-14-dev
-  "$@"
 )
+# The tests (GoogleTest, the JVM harness, the desktop smoke test in a
+# virtual X server with a window manager) and the benchmarks.
+test_packages=(
+  libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
+  openjdk-17-jdk-headless
+  xvfb xdotool x11-apps imagemagick openbox
+  # the fuzz harnesses (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
+  clang-14 libclang-rt-14-dev
+)
+
+case "${1:-}" in
+  play) packages=("${play_packages[@]}") ;;
+  test) packages=("${play_packages[@]}" "${test_packages[@]}") ;;
+  *) echo "usage: tools/deps.sh play|test [extra packages...]" >&2; exit 2 ;;
+esac
+shift
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

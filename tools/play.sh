@@ -7,19 +7,22 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-tools/deps.sh
+tools/deps.sh play
 
 build=build/play
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_BENCH=OFF >/dev/null
+# Only what playing needs: no tests, benchmarks or JVM library.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_BUILD_TESTS=OFF \
+      -DGAME_BUILD_BENCH=OFF -DGAME_BUILD_JNI=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target game-headless
 
-# A window when there is a display and it opens (game-desktop exits with 3
+# A window when there is a display and it opens (game-desktop exits with 5
 # when it cannot open one); the headless demo otherwise.
-if [ -n "${DISPLAY:-}" ] && cmake --build "$build" -j "$(nproc)" --target game-desktop; then
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] &&
+   cmake --build "$build" -j "$(nproc)" --target game-desktop; then
     status=0
     "$build/hosts/desktop/game-desktop" --data "$build/desktop-data" || status=$?
-    [ "$status" -ne 3 ] && exit "$status"
-    echo "play: the window did not open on display $DISPLAY; running the headless demo instead"
+    [ "$status" -ne 5 ] && exit "$status"
+    echo "play: the window did not open; running the headless demo instead"
 else
     echo "play: no display (DISPLAY is not set); running the headless demo instead"
 fi
@@ -28,5 +31,9 @@ script=$(realpath "${1:-tests/scripts/demo.script}")
 [ $# -gt 0 ] && shift
 mkdir -p "$build/shots"
 cd "$build/shots"
+rm -f ./*.png  # the folder shows this run's pictures only
 echo "play: screenshots go to $(pwd)"
-exec ../hosts/game-headless "$@" "$script"
+status=0
+../hosts/game-headless "$@" "$script" || status=$?
+echo "play: $(find . -maxdepth 1 -name '*.png' | wc -l) screenshots in $(pwd)"
+exit "$status"

@@ -12,44 +12,64 @@ bool parseNumber(const std::string& text, double& out) {
     return *end == '\0';
 }
 
-}  // namespace
-
-void printDesktopUsage() {
-    std::fprintf(stderr,
-                 "usage: game-desktop [--assets DIR] [--data DIR] [--lang CODE] [--seed N]\n"
-                 "                    [--scale S]   (window = S x 768 x 1024, default 0.75)\n");
+DesktopCommand bad(const std::string& what) {
+    std::fprintf(stderr, "game-desktop: %s (see game-desktop --help)\n", what.c_str());
+    return DesktopCommand::Bad;
 }
 
-bool parseDesktopOptions(int argc, char** argv, DesktopOptions& options) {
+// Each option takes one value; false for a value it cannot use.
+struct OptionRule {
+    const char* name;
+    bool (*apply)(const std::string& value, DesktopOptions& options);
+};
+
+constexpr OptionRule kOptionRules[] = {
+    {"--assets", [](const std::string& v, DesktopOptions& o) { return o.assets = v, true; }},
+    {"--data", [](const std::string& v, DesktopOptions& o) { return o.data = v, true; }},
+    {"--lang", [](const std::string& v, DesktopOptions& o) { return o.language = v, true; }},
+    {"--seed",
+     [](const std::string& v, DesktopOptions& o) {
+         double n = 0;
+         if (!parseNumber(v, n) || n < 0) return false;
+         o.seed = static_cast<uint64_t>(n);
+         return true;
+     }},
+    {"--scale",
+     [](const std::string& v, DesktopOptions& o) {
+         double n = 0;
+         if (!parseNumber(v, n) || !(n >= 0.1 && n <= 4)) return false;
+         o.scale = n;
+         return true;
+     }},
+};
+
+}  // namespace
+
+void printDesktopUsage(std::ostream& out) {
+    out << "usage: game-desktop [options]\n"
+           "  --scale F      window size as a fraction of 768 x 1024, 0.1 to 4\n"
+           "                 (default: the largest that fits the screen, at most 1)\n"
+           "  --assets DIR   asset folder (default: the build's generated assets)\n"
+           "  --data DIR     writable folder (default: ~/.local/share/game-desktop)\n"
+           "  --lang CODE    the device's two-letter language code (default: en)\n"
+           "  --seed N       seeds the random sources (default: 1)\n"
+           "  --help         prints this and exits\n"
+           "keys: F11 or Alt+Enter full screen, Escape or Backspace the back key\n"
+           "exit codes: 0 closed, 2 usage error, 3 the game did not launch,\n"
+           "            5 no window could be opened\n";
+}
+
+DesktopCommand parseDesktopOptions(int argc, char** argv, DesktopOptions& options) {
     for (int i = 1; i < argc; ++i) {
         std::string arg = argv[i];
-        if (i + 1 >= argc) {
-            std::fprintf(stderr, "game-desktop: bad argument \"%s\"\n", arg.c_str());
-            return false;
-        }
+        if (arg == "--help" || arg == "-h") return DesktopCommand::Help;
+        const OptionRule* rule = nullptr;
+        for (const OptionRule& r : kOptionRules)
+            if (arg == r.name) rule = &r;
+        if (!rule) return bad("unknown option \"" + arg + "\"");
+        if (i + 1 >= argc) return bad("option " + arg + " needs a value");
         std::string value = argv[++i];
-        double number = 0;
-        bool ok = true;
-        if (arg == "--assets") {
-            options.assets = value;
-        } else if (arg == "--data") {
-            options.data = value;
-        } else if (arg == "--lang") {
-            options.language = value;
-        } else if (arg == "--seed") {
-            ok = parseNumber(value, number) && number >= 0;
-            options.seed = static_cast<uint64_t>(number);
-        } else if (arg == "--scale") {
-            ok = parseNumber(value, number) && number >= 0.1 && number <= 4;
-            options.scale = static_cast<float>(number);
-        } else {
-            ok = false;
-        }
-        if (!ok) {
-            std::fprintf(stderr, "game-desktop: bad argument \"%s %s\"\n", arg.c_str(),
-                         value.c_str());
-            return false;
-        }
+        if (!rule->apply(value, options)) return bad("bad value \"" + value + "\" for " + arg);
     }
-    return true;
+    return DesktopCommand::Run;
 }

@@ -1,7 +1,8 @@
 // game-desktop: the game in a window. The mouse is the finger, Escape or
-// Backspace the back key, losing and regaining the window's focus sends the
-// application to the background and back. Frames run with the fixed step of
-// the engine, paced by the real clock; the event log goes to the console.
+// Backspace the back key, F11 or Alt+Enter toggles full screen, losing and
+// regaining the window's focus sends the application to the background and
+// back. Frames run with the fixed step of the engine, paced by the real
+// clock; the event log goes to the console, runs of one line collapsed.
 #include <SDL.h>
 
 #include <cstdio>
@@ -17,20 +18,30 @@
 #include "engine/director/headless_services.h"
 #include "engine/director/startup.h"
 #include "engine/java/console/console_java_bridge.h"
-#include "engine/render/software/frame_picture.h"
-#include "engine/render/software/software_renderer.h"
+#include "engine/render/texture.h"
+#include "engine/render/texture_cache.h"
 #include "engine/storage/file_utils.h"
+#include "hosts/desktop/collapsing_console.h"
 #include "hosts/desktop/desktop_options.h"
+#include "hosts/desktop/frame_pacer.h"
 #include "hosts/desktop/sdl_window.h"
+#include "hosts/desktop/window_geometry.h"
+#include "hosts/desktop/window_icon.h"
 
 namespace {
 
 constexpr int kDesignWidth = 768;
 constexpr int kDesignHeight = 1024;
 constexpr int kBackKey = 6;
-// After a stall (window dragged, machine busy) the game catches up by at most
-// this many frames instead of racing through the backlog.
-constexpr long kMostFramesPerPass = 4;
+constexpr const char* kWindowTitle = "Beauty Salon";
+// The icon: the top square (her head) of the title scene's character.
+constexpr const char* kIconPicture = "MS_Char_1.png";
+constexpr int kIconSize = 64;
+
+// Exit codes, as the headless host's where they mean the same.
+constexpr int kExitUsage = 2;
+constexpr int kExitLaunchFailed = 3;
+constexpr int kExitNoWindow = 5;
 
 std::string defaultDataDir() {
     const char* home = std::getenv("HOME");
@@ -43,6 +54,8 @@ std::string defaultDataDir() {
 // device delivers them between frames).
 class InputPump {
 public:
+    explicit InputPump(SdlWindow& window) : window_(window) {}
+
     bool quit = false;
 
     void handle(const SDL_Event& e) {
@@ -66,12 +79,19 @@ public:
                 }
                 break;
             case SDL_KEYDOWN:
-                if (!e.key.repeat &&
-                    (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
-                     e.key.keysym.sym == SDLK_AC_BACK))
+                if (e.key.repeat) break;
+                if (e.key.keysym.sym == SDLK_F11 ||
+                    ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                     (e.key.keysym.mod & KMOD_ALT)))
+                    window_.toggleFullscreen();
+                else if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_BACKSPACE ||
+                         e.key.keysym.sym == SDLK_AC_BACK)
                     engine::pressKey(kBackKey);
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    window_.invalidate();
                 // Only a window that had the focus goes to the background, so a
                 // desktop that never gives focus leaves the game running.
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
@@ -90,57 +110,115 @@ public:
     }
 
 private:
-    // Window pixels (top left, logical size) to design points (bottom left).
-    static engine::Vec2 design(int x, int y) {
-        return {static_cast<float>(x), static_cast<float>(kDesignHeight - y)};
-    }
+    engine::Vec2 design(int x, int y) const { return window_.toDesign(x, y); }
 
+    SdlWindow& window_;
     bool fingerDown_ = false;
     bool hadFocus_ = false;
     bool background_ = false;
 };
+
+// Without a display SDL falls back on video drivers whose windows nobody
+// sees; those count as no display unless asked for by SDL_VIDEODRIVER.
+bool showsWindows(const char* driver) {
+    const std::string name = driver ? driver : "";
+    if (std::getenv("SDL_VIDEODRIVER")) return true;
+    return name != "offscreen" && name != "dummy" && name != "evdev";
+}
+
+// Opens the window at the size the options ask for, fitted to the display's
+// usable area less the window manager's frame (known once the window is
+// shown); one console line when a requested scale had to be reduced.
+bool openWindow(SdlWindow& window, const DesktopOptions& options, std::string& error) {
+    int usableWidth = 0, usableHeight = 0;
+    SdlWindow::usableArea(usableWidth, usableHeight);
+    WindowFit fit =
+        fitWindow(kDesignWidth, kDesignHeight, usableWidth, usableHeight, options.scale);
+    if (!window.open(kWindowTitle, fit.width, fit.height, error)) return false;
+    int frameWidth = 0, frameHeight = 0;
+    if (usableWidth > 0 && window.frameExtents(frameWidth, frameHeight)) {
+        usableWidth -= frameWidth;
+        usableHeight -= frameHeight;
+        WindowFit framed =
+            fitWindow(kDesignWidth, kDesignHeight, usableWidth, usableHeight, options.scale);
+        if (framed.width != fit.width || framed.height != fit.height)
+            window.resize(framed.width, framed.height);
+        fit = framed;
+    }
+    if (fit.reduced)
+        std::fprintf(stderr,
+                     "game-desktop: --scale %g does not fit the screen (%d x %d usable); "
+                     "reduced to %.3g (%d x %d)\n",
+                     *options.scale, usableWidth, usableHeight, fit.scale, fit.width, fit.height);
+    return true;
+}
+
+void setWindowIcon(SdlWindow& window, const std::string& assets) {
+    const std::string path = (std::filesystem::path(assets) / kIconPicture).string();
+    engine::Texture2D* picture = engine::decodePng(path, kIconPicture);
+    if (!picture) {
+        std::fprintf(stderr, "game-desktop: no window icon (cannot read %s)\n", path.c_str());
+        return;
+    }
+    window.setIcon(windowIconPixels(*picture, kIconSize), kIconSize);
+    picture->release();
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
     DesktopOptions options;
     options.assets = GAME_ASSET_DIR;
-    if (!parseDesktopOptions(argc, argv, options)) {
-        printDesktopUsage();
-        return 2;
+    switch (parseDesktopOptions(argc, argv, options)) {
+        case DesktopCommand::Help:
+            printDesktopUsage(std::cout);
+            return 0;
+        case DesktopCommand::Bad:
+            return kExitUsage;
+        case DesktopCommand::Run:
+            break;
     }
     if (options.data.empty()) options.data = defaultDataDir();
     std::error_code ec;
     std::filesystem::create_directories(options.data, ec);
     if (ec) {
         std::fprintf(stderr, "game-desktop: cannot create %s\n", options.data.c_str());
-        return 2;
+        return kExitUsage;
     }
 
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::fprintf(stderr, "game-desktop: no display (%s)\n", SDL_GetError());
-        return 3;
+        return kExitNoWindow;
     }
-    SdlWindow window;
+    if (!showsWindows(SDL_GetCurrentVideoDriver())) {
+        std::fprintf(
+            stderr,
+            "game-desktop: no display (neither DISPLAY nor WAYLAND_DISPLAY leads to one)\n");
+        SDL_Quit();
+        return kExitNoWindow;
+    }
+    SdlWindow window(kDesignWidth, kDesignHeight);
     std::string error;
-    if (!window.open("game-desktop", kDesignWidth, kDesignHeight, options.scale, error)) {
+    if (!openWindow(window, options, error)) {
         std::fprintf(stderr, "game-desktop: cannot open a window (%s)\n", error.c_str());
         SDL_Quit();
-        return 3;
+        return kExitNoWindow;
     }
+    setWindowIcon(window, options.assets);
 
+    CollapsingConsole console(std::cout);
     engine::HeadlessConfig config;
     config.assetDirs = {options.assets};
     config.dataDir = options.data;
     config.languageCode = options.language;
     config.seed = options.seed;
-    config.logStream = &std::cout;
+    config.logStream = &console;
     config.retainLogLines = false;
     std::unique_ptr<engine::Services> services = engine::makeHeadlessServices(config);
     services->audio = std::make_unique<engine::SdlAudio>(*services->files, *services->eventLog);
-    auto java = std::make_unique<engine::ConsoleJavaBridge>(*services->eventLog, std::cout,
+    auto java = std::make_unique<engine::ConsoleJavaBridge>(*services->eventLog, console,
                                                             services->files->getWritablePath());
-    InputPump input;
+    InputPump input(window);
     java->setCloseRequest([&input] { input.quit = true; });
     services->java = std::move(java);
     engine::Director::getInstance()->setServices(std::move(services));
@@ -149,31 +227,26 @@ int main(int argc, char** argv) {
     game_app_init(nullptr);
     if (!engine::launchApplication()) {
         std::fprintf(stderr, "game-desktop: the game did not launch\n");
-        status = 4;
+        status = kExitLaunchFailed;
     } else {
-        engine::SoftwareRenderer frame(kDesignWidth, kDesignHeight);
-        const Uint64 ticksPerSecond = SDL_GetPerformanceFrequency();
-        const Uint64 start = SDL_GetPerformanceCounter();
-        long framesRun = 0;
+        FramePacer pacer(SDL_GetPerformanceFrequency(), SDL_GetPerformanceCounter());
         while (!input.quit) {
             SDL_Event e;
             while (!input.quit && SDL_PollEvent(&e)) input.handle(e);
             if (input.quit) break;
-            const auto due =
-                static_cast<long>((SDL_GetPerformanceCounter() - start) * 60 / ticksPerSecond);
-            if (due - framesRun > kMostFramesPerPass) framesRun = due - kMostFramesPerPass;
-            if (due <= framesRun) {
-                SDL_Delay(1);
+            const long due = pacer.takeDueFrames(SDL_GetPerformanceCounter());
+            if (due == 0) {
+                SDL_Delay(pacer.millisecondsToNextFrame(SDL_GetPerformanceCounter()));
                 continue;
             }
-            for (; framesRun < due && !input.quit; ++framesRun) engine::stepFrames(1);
-            engine::drawFrame(frame);
-            window.present(frame);
+            for (long i = 0; i < due && !input.quit; ++i) engine::stepFrames(1);
+            window.present();
         }
     }
 
     engine::Director::destroyInstance();
     delete engine::Application::getInstance();
+    console.finish();
     SDL_Quit();
     return status;
 }

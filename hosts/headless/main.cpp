@@ -38,12 +38,19 @@ struct Options {
     std::string logFile;
     std::vector<std::string> missing;
     std::string script;
+    bool help = false;
 };
 
-void usage() {
-    std::fprintf(stderr,
-                 "usage: game-headless [--assets DIR] [--data DIR] [--lang CODE] [--seed N]\n"
-                 "                     [--log FILE] [--missing CLASS.METHOD]... SCRIPT|-\n");
+void usage(std::FILE* out) {
+    std::fprintf(out,
+                 "usage: game-headless [options] SCRIPT      (SCRIPT - reads stdin)\n"
+                 "  --assets DIR            asset folder (default: the build's generated assets)\n"
+                 "  --data DIR              writable folder, kept (default: a temporary one)\n"
+                 "  --lang CODE             the device's two-letter language code (default: en)\n"
+                 "  --seed N                seeds both random sources (default: 1)\n"
+                 "  --log FILE              where the event log goes (default: stdout)\n"
+                 "  --missing CLASS.METHOD  that Java method's lookup fails; repeatable\n"
+                 "  --help                  prints this and exits\n");
 }
 
 bool parseSeed(const std::string& text, uint64_t& seed) {
@@ -68,6 +75,10 @@ bool parseOptions(int argc, char** argv, Options& options) {
         };
         std::string seedText, missing;
         bool ok = true;
+        if (arg == "--help") {
+            options.help = true;
+            return true;
+        }
         if (arg == "--assets")
             ok = value(options.assets);
         else if (arg == "--data")
@@ -89,7 +100,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             ok = false;
         }
         if (!ok) {
-            std::fprintf(stderr, "game-headless: bad argument \"%s\"\n", arg.c_str());
+            std::fprintf(stderr, "game-headless: bad argument \"%s\" (see game-headless --help)\n",
+                         arg.c_str());
             return false;
         }
     }
@@ -123,8 +135,12 @@ bool prepareDataDir(std::string& dir, bool& temporary) {
 int main(int argc, char** argv) {
     Options options;
     if (!parseOptions(argc, argv, options)) {
-        usage();
+        usage(stderr);
         return kExitUsage;
+    }
+    if (options.help) {
+        usage(stdout);
+        return 0;
     }
 
     ParsedScript script;

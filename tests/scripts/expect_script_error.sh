@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Feeds a broken script to the headless host and checks that it fails with
-# exit code 1 and names the broken line.
+# exit code 1 and names the broken line; a bad option exits 2 naming itself
+# and pointing to --help, which lists the options and exits 0.
 # Usage: expect_script_error.sh GAME_HEADLESS
 set -uo pipefail
 host=$1
@@ -24,8 +25,11 @@ check 'wait 0.1\ntap 1 2 3\n' 2
 check 'wait 1\nwait 1e30\n' 2
 check 'wait 86401\n' 1
 check 'wait 0.1\ndrag 1 2 3 4 1e12\n' 2
-"$host" --no-such-option - </dev/null >/dev/null 2>&1
+err=$("$host" --no-such-option - </dev/null 2>&1 >/dev/null)
 [ $? -eq 2 ] || { echo "bad option must exit 2"; exit 1; }
+grep -q -- '"--no-such-option".*--help' <<<"$err" || { echo "the bad option's message: $err"; exit 1; }
+"$host" --help 2>/dev/null | grep -q -- "--missing" || { echo "--help must list the options"; exit 1; }
+"$host" --help >/dev/null 2>&1 || { echo "--help must exit 0"; exit 1; }
 printf 'wait 0.1\nquit\njump\n' | "$host" - >/dev/null 2>&1 && { echo "parse error after quit must still fail"; exit 1; }
 printf 'wait 0.1\nquit\nwait 1\n' | "$host" - >/dev/null || { echo "quit must end with 0"; exit 1; }
 exit 0
