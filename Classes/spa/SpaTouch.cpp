@@ -2,6 +2,7 @@
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/base/saturate.h"
 #include "engine/director/services.h"
 #include "engine/events/touch.h"
 #include "engine/particles/particle_system.h"
@@ -147,8 +148,8 @@ void Spa_View::onTouchMoved(engine::Touch* touch, engine::Event*) {
 
 void Spa_View::onTouchEnded(engine::Touch* touch, engine::Event*) {
     touchPoint = layerPoint(touch);
-    engine::devLog("%d %d", static_cast<int>(std::lround(touchPoint.x)),
-                   static_cast<int>(std::lround(touchPoint.y)));
+    engine::devLog("%d %d", engine::saturatingInt(std::round(touchPoint.x)),
+                   engine::saturatingInt(std::round(touchPoint.y)));
     putDownHeldTool();
 }
 

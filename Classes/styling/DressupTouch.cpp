@@ -1,6 +1,7 @@
 #include <cmath>
 
 #include "engine/actions/actions.h"
+#include "engine/base/saturate.h"
 #include "engine/events/touch.h"
 #include "engine/platform/log.h"
 #include "engine/scene/sprite.h"
@@ -92,7 +93,8 @@ void DressupView::onTouchMoved(engine::Touch* touch, engine::Event*) {
 void DressupView::onTouchEnded(engine::Touch* touch, engine::Event*) {
     updateTouchPoint(touch);
     StopEyeRotation();
-    engine::devLog("touch ended at %ld, %ld", std::lround(touchPoint.x), std::lround(touchPoint.y));
+    engine::devLog("touch ended at %d, %d", engine::saturatingInt(std::round(touchPoint.x)),
+                   engine::saturatingInt(std::round(touchPoint.y)));
 }
 
 void DressupView::DoEyeRotation() {

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/actions/actions.h"
+#include "engine/base/saturate.h"
 #include "engine/events/touch.h"
 #include "engine/platform/log.h"
 #include "engine/scene/sprite.h"
@@ -132,8 +133,9 @@ void MakeupView::onTouchMoved(engine::Touch* touch, engine::Event*) {
 void MakeupView::onTouchEnded(engine::Touch* touch, engine::Event*) {
     doEyeRotationEnd();
     touchPoint = convertToNodeSpace(touch->getLocation());
-    engine::devLog("MakeupView: touch ended at %ld, %ld", std::lround(touchPoint.x),
-                   std::lround(touchPoint.y));
+    engine::devLog("MakeupView: touch ended at %d, %d",
+                   engine::saturatingInt(std::round(touchPoint.x)),
+                   engine::saturatingInt(std::round(touchPoint.y)));
 }
 
 // The point is taken in the scene layer's space, as it is, although the

@@ -44,6 +44,24 @@ TEST_F(SpaTouch, ATouchOnNothingOnlyRestartsTheWashAndResetsTheTools) {
     EXPECT_EQ(spa->navigateTarget, 0);
 }
 
+// A finger lifted far outside the screen logs int's nearest end, as the other
+// scenes do, not whatever an out-of-range conversion gives.
+TEST_F(SpaTouch, AFarLiftLogsIntsEnds) {
+    openReadySpa();
+    const struct {
+        float x, y;
+        const char* logged;
+    } cases[] = {
+        {1e30f, 1e30f, "log dev: 2147483647 2147483647"},
+        {-3e9f, 3e9f, "log dev: -2147483648 2147483647"},
+    };
+    for (const auto& c : cases) {
+        const size_t since = mark();
+        tap(c.x, c.y);
+        EXPECT_TRUE(logged(c.logged, since)) << c.x << " " << c.y;
+    }
+}
+
 TEST_F(SpaTouch, PickingAToolUpPutsItUnderTheFingerAndHidesTheButtons) {
     openReadySpa();
     showPage(6);

@@ -71,6 +71,13 @@ TEST_F(DressupTouchTest, ATouchBeganAloneLeavesTheEyesAndItsEndLogsThePoint) {
     EXPECT_TRUE(logged("log dev: touch ended at 412, 770", since));
 }
 
+TEST_F(DressupTouchTest, AFarLiftLogsIntsEnds) {
+    openDressup();
+    const size_t since = mark();
+    tap(-3e9f, 1e30f);
+    EXPECT_TRUE(logged("log dev: touch ended at -2147483648, 2147483647", since));
+}
+
 TEST_F(DressupTouchTest, APanelTapPausesInputForHalfASecondEvenWithoutAHit) {
     openDressup();
     tap(630, 200);  // on the panel, below the thumbnails

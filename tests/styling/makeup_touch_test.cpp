@@ -211,6 +211,15 @@ TEST_F(Eyes, FollowTheFingerAHundredthOfTheWayAndGoHomeAtTheEnd) {
     EXPECT_TRUE(logged("log dev: MakeupView: touch ended at 80, 121", since));
 }
 
+// A finger lifted far outside the screen logs int's nearest ends, not whatever
+// an out-of-range rounding gives.
+TEST_F(Eyes, AFarLiftLogsIntsEnds) {
+    openMakeup();
+    const size_t since = mark();
+    tap(1e30f, -1e30f);
+    EXPECT_TRUE(logged("log dev: MakeupView: touch ended at 2147483647, -2147483648", since));
+}
+
 TEST_F(Eyes, GoHomeWhenTheTouchIsCancelled) {
     openMakeup();
     const engine::Vec2 home = makeup->eyeBallHome;
