@@ -110,7 +110,10 @@ wait_for_size() {  # W H SECONDS: true once the window has that size
 # Without --scale: the largest window of the frame's shape that fits.
 start_game "$work/console.log"
 echo "window $window opened"
-xprop -id "$window" _NET_WM_ICON | grep -q "Icon (" || fail "the window has no icon"
+# The icon is set just after the window is created: give it a moment.
+has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon ("; }
+for _ in $(seq 50); do has_icon && break; sleep 0.1; done
+has_icon || fail "the window has no icon"
 geometry
 echo "window size ${w}x${h}"
 [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ] || fail "the window ${w}x${h} exceeds the screen"
