@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 #include "engine/java/jni/jni_java_bridge.h"
 #include "engine/platform/device.h"
 #include "engine/platform/event_log.h"
@@ -95,14 +95,14 @@ std::vector<std::string> splitPaths(const std::string& list) {
 // The engine's services inside the JVM: the headless backends, with the real
 // Java bridge and a device that shows its message boxes on the Java side.
 void installJvmServices(JavaVM* vm, JNIEnv* env) {
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = splitPaths(systemProperty(env, "brightsalon.assets", ""));
     config.dataDir = systemProperty(env, "brightsalon.data", "");
     config.languageCode = systemProperty(env, "brightsalon.language", "en");
-    auto services = engine::makeHeadlessServices(config);
+    auto services = engine::makeHostServices(config);
     services->java = std::make_unique<engine::JniJavaBridge>(vm);
     services->device = std::make_unique<JniDevice>(*services->eventLog, config.languageCode, vm);
-    engine::Director::getInstance()->setServices(std::move(services));
+    engine::installServices(std::move(services));
 }
 
 // Runs a native callback with the Java string's characters (null stays null).

@@ -7,7 +7,7 @@
 
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_services.h"
+#include "engine/host/host_services.h"
 
 namespace render_test {
 
@@ -17,11 +17,11 @@ void EngineFixture::SetUp() {
     buffer.push_back('\0');
     ASSERT_NE(::mkdtemp(buffer.data()), nullptr);
     folder_ = buffer.data();
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {folder_};
     config.dataDir = folder_;
     config.seed = 7;
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
 }
 
 void EngineFixture::TearDown() {

@@ -8,11 +8,11 @@
 #include "engine/base/ref.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
 #include "engine/events/event_dispatcher.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transition.h"
 #include "engine/storage/plist.h"
@@ -63,14 +63,14 @@ void GameSession::startEngine() {
     seeded_ = true;
     // An engine may exist already (a scene made before the start asks it for
     // the window size); it keeps its objects and gets the recording services.
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {options_.assetDir};
     config.dataDir = dataDir_;
     config.languageCode = options_.language;
     config.seed = options_.seed;
     config.missingJavaMethods = options_.missingJava;
     config.logStream = options_.echoLog ? &std::cout : nullptr;
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
     started_ = true;
 }
 
