@@ -4,9 +4,9 @@
 #include "engine/director/director.h"
 #include "engine/host/event_log_connection.h"
 #include "engine/java/recording/recording_java_bridge.h"
-#include "engine/platform/device.h"
 #include "engine/platform/event_log.h"
 #include "engine/platform/random.h"
+#include "engine/platform/recording/recording_device.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
 
