@@ -13,7 +13,7 @@
 #include "engine/render/png_writer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace {
 

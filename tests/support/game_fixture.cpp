@@ -1,7 +1,5 @@
 #include "game_fixture.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 
@@ -16,17 +14,9 @@
 #include "engine/render/texture.h"
 #include "engine/scene/transition.h"
 #include "engine/storage/plist.h"
+#include "support/temporary_folder.h"
 
 namespace {
-
-std::string makeTemporaryFolder() {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "game-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!::mkdtemp(buffer.data())) return {};
-    return buffer.data();
-}
 
 void collect(engine::Node* node, std::vector<engine::Node*>& out) {
     if (!node) return;
@@ -50,7 +40,7 @@ void GameSession::startEngine() {
     dataDir_ = options_.dataDir;
     ownsDataDir_ = false;
     if (dataDir_.empty()) {
-        dataDir_ = makeTemporaryFolder();
+        dataDir_ = makeTemporaryFolder("game-test");
         ownsDataDir_ = true;
     } else {
         std::filesystem::create_directories(dataDir_);

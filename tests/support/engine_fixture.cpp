@@ -1,6 +1,4 @@
-#include "engine_fixture.h"
-
-#include <unistd.h>
+#include "support/engine_fixture.h"
 
 #include <filesystem>
 #include <fstream>
@@ -8,15 +6,13 @@
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
 #include "engine/host/host_services.h"
+#include "support/temporary_folder.h"
 
 namespace render_test {
 
 void EngineFixture::SetUp() {
-    std::string pattern = testing::TempDir() + "render-test-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    ASSERT_NE(::mkdtemp(buffer.data()), nullptr);
-    folder_ = buffer.data();
+    folder_ = makeTemporaryFolder("render-test");
+    ASSERT_FALSE(folder_.empty());
     engine::HostConfig config;
     config.assetDirs = {folder_};
     config.dataDir = folder_;
