@@ -101,6 +101,23 @@ public:
         ADD_FAILURE() << "no shown sprite with " << picture;
     }
 
+    // Each page of a paged panel with what every page shows, turned by the
+    // next arrow; `backArrow` (if any) shows from the second page on.
+    void recordPages(const std::string& name, const std::vector<std::vector<std::string>>& pages,
+                     const std::vector<std::string>& onEveryPage, const std::string& nextArrow,
+                     const std::string& backArrow) {
+        for (size_t i = 0; i < pages.size(); ++i) {
+            std::vector<std::string> shown = pages[i];
+            shown.insert(shown.end(), onEveryPage.begin(), onEveryPage.end());
+            if (i > 0 && !backArrow.empty()) shown.push_back(backArrow);
+            record(name + std::to_string(i + 1), shown);
+            if (i + 1 < pages.size()) {
+                tapPicture(nextArrow);
+                advance(0.5);
+            }
+        }
+    }
+
     void bootToTitle() {
         resetGameGlobals();
         ASSERT_TRUE(boot());
@@ -144,18 +161,9 @@ public:
             {"HV_Panel_Straightner.png", "HV_Panel_Curlytool.png", "HV_Panel_SoftCurly.png"},
             {"HV_Color_Bottle_Part2.png"},
         };
-        for (size_t i = 0; i < pages.size(); ++i) {
-            std::vector<std::string> shown = pages[i];
-            // The first page has no way back.
-            if (i > 0) shown.push_back("HV_Prev_Button.png");
-            for (const char* p : {"HV_Next_Button.png", "new_menu.png", "new_next.png"})
-                shown.push_back(p);
-            record("salon page " + std::to_string(i + 1), shown);
-            if (i + 1 < pages.size()) {
-                tapPicture("HV_Next_Button.png");
-                advance(0.5);
-            }
-        }
+        // The first page has no way back.
+        recordPages("salon page ", pages, {"HV_Next_Button.png", "new_menu.png", "new_next.png"},
+                    "HV_Next_Button.png", "HV_Prev_Button.png");
         shutdown();
     }
 
@@ -170,16 +178,9 @@ public:
             {"SV_spray_MASK1.png", "SV_Stemer.png"},
             {"SV_glow_sponge.png", "SV_shinerSponge.png"},
         };
-        for (size_t i = 0; i < pages.size(); ++i) {
-            std::vector<std::string> shown = pages[i];
-            for (const char* p : {"SV_next.png", "SV_Previous.png", "new_menu.png", "new_next.png"})
-                shown.push_back(p);
-            record("spa page " + std::to_string(i + 1), shown);
-            if (i + 1 < pages.size()) {
-                tapPicture("SV_next.png");
-                advance(0.5);
-            }
-        }
+        recordPages("spa page ", pages,
+                    {"SV_next.png", "SV_Previous.png", "new_menu.png", "new_next.png"},
+                    "SV_next.png", "");
         shutdown();
     }
 
