@@ -17,9 +17,9 @@
 
 #include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/startup.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 #include "hosts/desktop/frame_pacer.h"
 #include "hosts/desktop/sdl_window.h"
 #include "hosts/desktop/window_geometry.h"
@@ -63,9 +63,9 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {assets};
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
     game_app_init(nullptr);
     if (!engine::launchApplication()) return 1;
     // Splash, its play button, the title once its opening is over.

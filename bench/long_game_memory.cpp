@@ -17,10 +17,10 @@
 
 #include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 #include "engine/platform/event_log.h"
 #include "scene_flood.h"
 
@@ -45,12 +45,12 @@ std::vector<Sample> playLongGame(const std::string& scene, const std::string& as
     std::string data = (std::filesystem::temp_directory_path() / "memory-data-XXXXXX").string();
     if (!::mkdtemp(data.data())) return {};
     std::ofstream sink("/dev/null");
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {assets};
     config.dataDir = data;
     config.logStream = &sink;
     config.retainLogLines = retain;
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
     game_app_init(nullptr);
     std::vector<Sample> curve;
     if (engine::launchApplication()) {

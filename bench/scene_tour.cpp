@@ -3,10 +3,10 @@
 #include <functional>
 
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/scene_name.h"
 #include "engine/director/startup.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 
 namespace {
 
@@ -39,10 +39,10 @@ void sample(std::vector<SceneFrame>& frames) {
 }  // namespace
 
 std::vector<SceneFrame> captureBusiestFrames(const std::string& assetDir) {
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {assetDir};
     config.seed = 1;
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
     std::vector<SceneFrame> frames;
     game_app_init(nullptr);
     if (!engine::launchApplication()) return frames;

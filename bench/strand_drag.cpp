@@ -6,11 +6,11 @@
 #include "engine/actions/composite_actions.h"
 #include "engine/actions/interval_actions.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
 #include "engine/events/touch.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
@@ -29,10 +29,10 @@ engine::Texture2D* strandPicture() {
 
 StrandDrag::StrandDrag() {
     engine::Director::destroyInstance();
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.seed = 1;
     engine::Director* director = engine::Director::getInstance();
-    director->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
 
     engine::Scene* scene = engine::Scene::create();
     layer_ = engine::Layer::create();

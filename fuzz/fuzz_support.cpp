@@ -1,13 +1,13 @@
 #include "fuzz/fuzz_support.h"
 
 #include "engine/director/director.h"
-#include "engine/director/headless_services.h"
+#include "engine/host/host_services.h"
 
 void startQuietEngine() {
     static bool started = false;
     if (started) return;
     started = true;
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.retainLogLines = false;
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
 }

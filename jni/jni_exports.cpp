@@ -10,48 +10,17 @@
 #include <vector>
 
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
+#include "engine/java/jni/jni_device.h"
 #include "engine/java/jni/jni_java_bridge.h"
-#include "engine/platform/device.h"
 #include "engine/platform/event_log.h"
 #include "frame/JavaClasses.h"
 #include "native_callbacks.h"
 
 namespace {
-
-// The device inside a JVM: the language the Java side configured, and a
-// message box shown by the engine activity's static showMessageBox (also
-// recorded in the event log).
-class JniDevice : public engine::RecordingDevice {
-public:
-    JniDevice(engine::EventLog& log, std::string language, JavaVM* vm)
-        : RecordingDevice(log, std::move(language)), vm_(vm) {}
-
-    void messageBox(const std::string& title, const std::string& text) override {
-        RecordingDevice::messageBox(title, text);
-        JNIEnv* env = nullptr;
-        if (vm_->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return;
-        jclass cls = env->FindClass(java_classes::kEngineActivity);
-        jmethodID id = cls ? env->GetStaticMethodID(cls, "showMessageBox",
-                                                    "(Ljava/lang/String;Ljava/lang/String;)V")
-                           : nullptr;
-        if (id) {
-            jstring jTitle = env->NewStringUTF(title.c_str());
-            jstring jText = env->NewStringUTF(text.c_str());
-            env->CallStaticVoidMethod(cls, id, jTitle, jText);
-            env->DeleteLocalRef(jText);
-            env->DeleteLocalRef(jTitle);
-        }
-        env->ExceptionClear();
-        if (cls) env->DeleteLocalRef(cls);
-    }
-
-private:
-    JavaVM* vm_;
-};
 
 std::string systemProperty(JNIEnv* env, const char* name, const std::string& fallback) {
     jclass system = env->FindClass("java/lang/System");
@@ -95,14 +64,15 @@ std::vector<std::string> splitPaths(const std::string& list) {
 // The engine's services inside the JVM: the headless backends, with the real
 // Java bridge and a device that shows its message boxes on the Java side.
 void installJvmServices(JavaVM* vm, JNIEnv* env) {
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = splitPaths(systemProperty(env, "brightsalon.assets", ""));
     config.dataDir = systemProperty(env, "brightsalon.data", "");
     config.languageCode = systemProperty(env, "brightsalon.language", "en");
-    auto services = engine::makeHeadlessServices(config);
+    auto services = engine::makeHostServices(config);
     services->java = std::make_unique<engine::JniJavaBridge>(vm);
-    services->device = std::make_unique<JniDevice>(*services->eventLog, config.languageCode, vm);
-    engine::Director::getInstance()->setServices(std::move(services));
+    services->device = std::make_unique<engine::JniDevice>(*services->eventLog, config.languageCode,
+                                                           vm, java_classes::kEngineActivity);
+    engine::installServices(std::move(services));
 }
 
 // Runs a native callback with the Java string's characters (null stays null).

@@ -23,6 +23,8 @@ test_packages=(
   xvfb xdotool x11-apps imagemagick openbox
   # the fuzz harnesses (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang-14 libclang-rt-14-dev
+  # the formatting check of tools/test.sh
+  clang-format git
 )
 
 case "${1:-}" in

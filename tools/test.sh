@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The test command: installs what is missing, builds with AddressSanitizer and
+# The test command: installs what is missing, checks that the tracked C and
+# C++ sources are formatted (.clang-format), builds with AddressSanitizer and
 # UndefinedBehaviorSanitizer, generates the assets and runs every test; then
 # builds the fuzz harnesses with clang and runs each for a few seconds, so
 # they cannot rot.
@@ -7,6 +8,10 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 tools/deps.sh test
+
+# A file that differs from its formatted self fails the run (clang-format
+# names the lines); `clang-format -i FILE` fixes it.
+git ls-files -z '*.cpp' '*.h' '*.c' | xargs -0 clang-format --dry-run -Werror
 
 build=build/sanitize
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DGAME_SANITIZE=ON -DGAME_BUILD_BENCH=OFF

@@ -52,12 +52,26 @@ void leavingButtonPulse(engine::Node* button) {
 }  // namespace
 
 bool MakeupView::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    takeTouchPoint(touch);
+    tryPagingArrowTap();
+    tryLeavingButtonTap();
+    tryCategoryIconTap();
+    tryThumbnailTap();
+    return true;
+}
+
+// The point in the scene layer's space, and in each side panel's.
+void MakeupView::takeTouchPoint(engine::Touch* touch) {
     touchPoint = touch->getLocation();
     for (int c = 1; c <= kMakeupCategoryCount; ++c) {
         panelTouchPoint[c] = sidePanel[c]->convertToNodeSpace(touchPoint);
     }
     touchPoint = convertToNodeSpace(touchPoint);
+}
 
+// The tool bar's two arrows, then the side panel's (unless its paging is
+// locked); the first that answers takes the touch.
+void MakeupView::tryPagingArrowTap() {
     if (arrowAnswers(toolNextArrow, touchPoint)) {
         OtherBtn_Sound();
         arrowPulse(toolNextArrow, 0.1f);
@@ -83,7 +97,11 @@ bool MakeupView::onTouchBegan(engine::Touch* touch, engine::Event*) {
         sideNextTapped = true;
         SideNextPrevAction();
     }
+}
 
+// The menu button (back to the level screen) or the next button (on to the
+// dress-up); either leaves half a second later.
+void MakeupView::tryLeavingButtonTap() {
     if (hits(menuButton, touchPoint) && isIdle(menuButton)) {
         playEffectOnce("Other button.mp3");
         navigateTarget = 1;
@@ -98,7 +116,10 @@ bool MakeupView::onTouchBegan(engine::Touch* touch, engine::Event*) {
         leavingButtonPulse(nextButton);
         scheduleOnce([this](float) { navigate(); }, 0.5f, kNavigateKey);
     }
+}
 
+// A category's icon on the tool bar opens its side panel at the first page.
+void MakeupView::tryCategoryIconTap() {
     for (int c = 1; c <= kMakeupCategoryCount; ++c) {
         if (hits(toolIcon[c], touchPoint) && isIdle(sidePanel[c]) && isIdle(toolIcon[c]) &&
             c != currentCategory) {
@@ -110,7 +131,10 @@ bool MakeupView::onTouchBegan(engine::Touch* touch, engine::Event*) {
             sidePage = 0;
         }
     }
+}
 
+// A shown thumbnail of any side panel puts its item on the character.
+void MakeupView::tryThumbnailTap() {
     for (int c = 1; c <= kMakeupCategoryCount; ++c) {
         for (int i = 1; i <= kMakeupItemCount; ++i) {
             engine::Sprite* thumb = thumbnail(c, i);
@@ -122,7 +146,6 @@ bool MakeupView::onTouchBegan(engine::Touch* touch, engine::Event*) {
             }
         }
     }
-    return true;
 }
 
 void MakeupView::onTouchMoved(engine::Touch* touch, engine::Event*) {

@@ -153,4 +153,12 @@ private:
     void installTouchListener();
     int& selectedItemOf(int category);
     ThumbArray& thumbsOf(int category);
+
+    // The hit tests of a touch's start, in the order it runs them
+    // (MakeupTouch.cpp); each acts when the touch point hits its controls.
+    void takeTouchPoint(engine::Touch* touch);
+    void tryPagingArrowTap();
+    void tryLeavingButtonTap();
+    void tryCategoryIconTap();
+    void tryThumbnailTap();
 };

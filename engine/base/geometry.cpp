@@ -11,7 +11,8 @@ bool Rect::containsPoint(Vec2 p) const {
 }
 
 bool Rect::intersectsRect(const Rect& o) const {
-    if (size.width <= 0 || size.height <= 0 || o.size.width <= 0 || o.size.height <= 0) return false;
+    if (size.width <= 0 || size.height <= 0 || o.size.width <= 0 || o.size.height <= 0)
+        return false;
     return !(getMaxX() < o.getMinX() || o.getMaxX() < getMinX() || getMaxY() < o.getMinY() ||
              o.getMaxY() < getMinY());
 }
@@ -24,8 +25,8 @@ AffineTransform AffineTransform::rotationClockwise(float degrees) {
 }
 
 AffineTransform AffineTransform::operator*(const AffineTransform& o) const {
-    return {a * o.a + c * o.b,        b * o.a + d * o.b,        a * o.c + c * o.d,
-            b * o.c + d * o.d,        a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 AffineTransform AffineTransform::inverse() const {

@@ -1,17 +1,14 @@
 #include "engine/director/director.h"
 
-#include <cstdio>
-
 #include "engine/actions/action_manager.h"
 #include "engine/base/ref.h"
 #include "engine/director/gl_view.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/main_thread_queue.h"
-#include "engine/director/scene_name.h"
 #include "engine/director/services.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/platform/event_log.h"
 #include "engine/platform/log.h"
+#include "engine/platform/random.h"
 #include "engine/render/texture_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/transition.h"
@@ -26,6 +23,29 @@ namespace {
 Director* gDirector = nullptr;
 // Used while no GL view is set: the game's design size.
 constexpr Size kDefaultWindow{768, 1024};
+
+// Until the host installs its set the engine has its own parts only: an event
+// log, no asset folders, defaults in memory; no audio, Java or device backend.
+std::unique_ptr<Services> startingServices() {
+    auto services = std::make_unique<Services>();
+    services->eventLog = std::make_unique<EventLog>();
+    services->files = std::make_unique<FileUtils>(std::vector<std::string>{}, "");
+    services->defaults = std::make_unique<UserDefaults>("");
+    services->random = std::make_unique<RandomSource>(1);
+    return services;
+}
+
+// The first member a set lacks, or null when it is complete.
+const char* missingService(const Services& s) {
+    if (!s.eventLog) return "eventLog";
+    if (!s.files) return "files";
+    if (!s.defaults) return "defaults";
+    if (!s.audio) return "audio";
+    if (!s.java) return "java";
+    if (!s.device) return "device";
+    if (!s.random) return "random";
+    return nullptr;
+}
 }  // namespace
 
 Director* Director::getInstance() {
@@ -49,7 +69,8 @@ Director::Director()
       actionManager_(std::make_unique<ActionManager>()),
       eventDispatcher_(std::make_unique<EventDispatcher>()) {
     eventDispatcher_->setRootProvider([this] { return static_cast<Node*>(runningScene_); });
-    setServices(std::make_unique<Services>());
+    services_ = startingServices();
+    textureCache_ = std::make_unique<TextureCache>(*services_->files);
 }
 
 Director::~Director() {
@@ -97,32 +118,17 @@ Services& Director::services() {
 }
 
 void Director::setServices(std::unique_ptr<Services> services) {
-    if (!services) services = std::make_unique<Services>();
-    fillMissingServices(*services);
+    if (!services) {
+        engineLog("setServices ignored: no services");
+        return;
+    }
+    if (const char* missing = missingService(*services)) {
+        engineLog(std::string("setServices ignored: the set has no ") + missing);
+        return;
+    }
     textureCache_.reset();
     services_ = std::move(services);
     textureCache_ = std::make_unique<TextureCache>(*services_->files);
-    connectEventLog();
-}
-
-void Director::connectEventLog() {
-    EventLog* log = services_->eventLog.get();
-    log->setClock([this] { return totalTime_; });
-    eventDispatcher_->setEnabledObserver([log](bool on) { log->add("input", on ? "on" : "off"); });
-    services_->defaults->setWriteObserver([log](const std::string& key, const std::string& shown) {
-        log->add("default", key + " = " + shown);
-    });
-    sceneStartObserver_ = [log](Scene* scene) {
-        if (scene->isTransition()) {
-            auto* transition = static_cast<TransitionScene*>(scene);
-            char seconds[32];
-            std::snprintf(seconds, sizeof seconds, "%.1f",
-                          static_cast<double>(transition->getDuration()));
-            log->add("transition", std::string(transition->transitionName()) + " " + seconds);
-        } else {
-            log->add("scene", sceneDisplayName(scene));
-        }
-    };
 }
 
 void Director::setOpenGLView(GLView* view) {

@@ -39,11 +39,10 @@ public:
     // Whether an engine exists now (logging uses it to avoid making one).
     static bool hasInstance();
 
-    // A fresh engine starts with in-memory headless services (recording
-    // backends, no files). setServices installs the host's; missing members
-    // are filled with those defaults. It also connects the event log: its
-    // clock (simulated time), "input on/off", "default KEY = VALUE", and
-    // "scene NAME" / "transition NAME SECONDS" when a scene starts running.
+    // A fresh engine has only its own parts (an event log, no asset folders,
+    // defaults in memory, no backends) until the host installs its set with
+    // setServices. A set missing a member is refused (logged) and the current
+    // one kept. The host connects the event log to the observers below.
     Services& services();
     void setServices(std::unique_ptr<Services> services);
 
@@ -111,7 +110,6 @@ public:
 private:
     Director();
     void setNextScene();
-    void connectEventLog();
     void teardown();
 
     std::unique_ptr<Services> services_;

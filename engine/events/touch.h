@@ -9,7 +9,11 @@ namespace engine {
 class Touch {
 public:
     Touch(int id, Vec2 viewPoint, float viewHeight)
-        : id_(id), view_(viewPoint), startView_(viewPoint), previousView_(viewPoint), viewHeight_(viewHeight) {}
+        : id_(id),
+          view_(viewPoint),
+          startView_(viewPoint),
+          previousView_(viewPoint),
+          viewHeight_(viewHeight) {}
 
     int getId() const { return id_; }
     Vec2 getLocationInView() const { return view_; }

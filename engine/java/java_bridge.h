@@ -7,9 +7,9 @@ namespace engine {
 
 // A static Java method found by class path, name and JNI signature.
 struct JavaMethod {
-    std::string classPath;   // e.g. "org/example/game/AppActivity"
-    std::string name;        // e.g. "call_multilang"
-    std::string signature;   // e.g. "(Ljava/lang/String;)V"
+    std::string classPath;     // e.g. "org/example/game/AppActivity"
+    std::string name;          // e.g. "call_multilang"
+    std::string signature;     // e.g. "(Ljava/lang/String;)V"
     void* classRef = nullptr;  // backend's local class reference
     void* methodId = nullptr;  // backend's method id
 };

@@ -4,25 +4,27 @@
 #include <cstdio>
 #include <vector>
 
-#include "engine/director/director.h"
-#include "engine/director/services.h"
-#include "engine/platform/event_log.h"
-
 namespace engine {
 
 namespace {
 
-// Lines go to the running engine's event log; before an engine exists (or
-// after it is gone) they go to stderr so nothing is lost silently.
+LogSink& installedSink() {
+    static LogSink sink;
+    return sink;
+}
+
+// A line the sink cannot take goes to stderr, so nothing is lost silently.
 void writeLogLine(const std::string& tag, const std::string& text) {
-    if (Director::hasInstance()) {
-        eventLog().add("log", tag + ": " + text);
-    } else {
-        std::fprintf(stderr, "log %s: %s\n", tag.c_str(), text.c_str());
-    }
+    const LogSink& sink = installedSink();
+    if (sink && sink(tag, text)) return;
+    std::fprintf(stderr, "log %s: %s\n", tag.c_str(), text.c_str());
 }
 
 }  // namespace
+
+void setLogSink(LogSink sink) {
+    installedSink() = std::move(sink);
+}
 
 void androidLog(LogPriority /*priority*/, const std::string& tag, const std::string& text) {
     writeLogLine(tag, text);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 namespace engine {
@@ -16,5 +17,11 @@ void devLog(const char* format, ...) __attribute__((format(printf, 1, 2)));
 
 // Engine diagnostics (missing pictures, corrupt files); tag "engine".
 void engineLog(const std::string& text);
+
+// Where the lines of all three go, as (TAG, TEXT); the host installs it (the
+// event log). It returns false when it cannot take a line (no engine runs):
+// that line, like every line while no sink is installed, goes to stderr.
+using LogSink = std::function<bool(const std::string& tag, const std::string& text)>;
+void setLogSink(LogSink sink);
 
 }  // namespace engine

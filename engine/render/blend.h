@@ -22,10 +22,14 @@ struct BlendFunc {
     BlendFactor dst = BlendFactor::OneMinusSrcAlpha;
     constexpr bool operator==(const BlendFunc&) const = default;
 
-    static constexpr BlendFunc normal() { return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha}; }
+    static constexpr BlendFunc normal() {
+        return {BlendFactor::One, BlendFactor::OneMinusSrcAlpha};
+    }
     static constexpr BlendFunc additive() { return {BlendFactor::SrcAlpha, BlendFactor::One}; }
     // Erases the destination by the source's alpha: dst * (1 - srcAlpha).
-    static constexpr BlendFunc erase() { return {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha}; }
+    static constexpr BlendFunc erase() {
+        return {BlendFactor::Zero, BlendFactor::OneMinusSrcAlpha};
+    }
 };
 
 // GL enum values of the factors, as particle descriptions store them.

@@ -14,9 +14,9 @@
 #include "engine/audio/sdl/sdl_audio.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/startup.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 #include "engine/java/console/console_java_bridge.h"
 #include "engine/render/texture.h"
 #include "engine/render/texture_cache.h"
@@ -207,21 +207,21 @@ int main(int argc, char** argv) {
     setWindowIcon(window, options.assets);
 
     CollapsingConsole console(std::cout);
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {options.assets};
     config.dataDir = options.data;
     config.languageCode = options.language;
     config.seed = options.seed;
     config.logStream = &console;
     config.retainLogLines = false;
-    std::unique_ptr<engine::Services> services = engine::makeHeadlessServices(config);
+    std::unique_ptr<engine::Services> services = engine::makeHostServices(config);
     services->audio = std::make_unique<engine::SdlAudio>(*services->files, *services->eventLog);
     auto java = std::make_unique<engine::ConsoleJavaBridge>(*services->eventLog, console,
                                                             services->files->getWritablePath());
     InputPump input(window);
     java->setCloseRequest([&input] { input.quit = true; });
     services->java = std::move(java);
-    engine::Director::getInstance()->setServices(std::move(services));
+    engine::installServices(std::move(services));
 
     int status = 0;
     game_app_init(nullptr);

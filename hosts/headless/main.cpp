@@ -15,10 +15,10 @@
 
 #include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 #include "engine/platform/event_log.h"
 #include "hosts/headless/script.h"
 #include "hosts/headless/script_runner.h"
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {options.assets};
     config.dataDir = options.data;
     config.languageCode = options.language;
@@ -186,7 +186,7 @@ int main(int argc, char** argv) {
     config.missingJavaMethods = options.missing;
     config.logStream = options.logFile.empty() ? &std::cout : &logFile;
     config.retainLogLines = false;
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
 
     int status = 0;
     game_app_init(nullptr);

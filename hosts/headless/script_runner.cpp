@@ -3,7 +3,7 @@
 #include <functional>
 #include <map>
 
-#include "engine/director/headless_driver.h"
+#include "engine/host/frame_driver.h"
 #include "hosts/headless/shot.h"
 #include "jni/native_callbacks.h"
 

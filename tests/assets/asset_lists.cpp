@@ -1,7 +1,5 @@
 #include "asset_lists.h"
 
-#include <png.h>
-
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -27,46 +25,6 @@ std::vector<std::vector<std::string>> readTable(const std::string& path) {
         rows.push_back(cols);
     }
     return rows;
-}
-
-std::optional<Image> readPng(const std::string& path, bool pixels) {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), std::fclose);
-    if (!file) return std::nullopt;
-    unsigned char signature[8] = {};
-    if (std::fread(signature, 1, 8, file.get()) != 8 || png_sig_cmp(signature, 0, 8) != 0)
-        return std::nullopt;
-    png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
-    if (!png || !info) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return std::nullopt;
-    }
-    Image image;
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_read_struct(&png, &info, nullptr);
-        return std::nullopt;
-    }
-    png_init_io(png, file.get());
-    png_set_sig_bytes(png, 8);
-    png_read_info(png, info);
-    image.width = static_cast<int>(png_get_image_width(png, info));
-    image.height = static_cast<int>(png_get_image_height(png, info));
-    png_byte type = png_get_color_type(png, info);
-    image.hasAlpha = (type & PNG_COLOR_MASK_ALPHA) != 0 || png_get_valid(png, info, PNG_INFO_tRNS);
-    if (pixels) {
-        png_set_expand(png);
-        png_set_strip_16(png);
-        png_set_gray_to_rgb(png);
-        png_set_add_alpha(png, 0xFF, PNG_FILLER_AFTER);
-        png_read_update_info(png, info);
-        image.rgba.resize(static_cast<size_t>(image.width) * image.height * 4);
-        std::vector<png_bytep> rows(static_cast<size_t>(image.height));
-        for (int y = 0; y < image.height; ++y)
-            rows[static_cast<size_t>(y)] = &image.rgba[static_cast<size_t>(y) * image.width * 4];
-        png_read_image(png, rows.data());
-    }
-    png_destroy_read_struct(&png, &info, nullptr);
-    return image;
 }
 
 }  // namespace
@@ -130,10 +88,10 @@ std::vector<std::string> allListedNames() {
 }
 
 std::optional<Image> readPngHeader(const std::string& path) {
-    return readPng(path, false);
+    return readPngFile(path, PngPixels::None);
 }
 std::optional<Image> readImage(const std::string& path) {
-    return readPng(path, true);
+    return readPngFile(path, PngPixels::Rgba);
 }
 
 }  // namespace asset_test

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "support/png_reader.h"
+
 // Reads the asset lists in assets/ and the generated pictures, for the asset
 // tests.
 namespace asset_test {
@@ -35,13 +37,7 @@ std::vector<NamePattern> namePatterns();
 // file that the generator computes.
 std::vector<std::string> allListedNames();
 
-struct Image {
-    int width = 0;
-    int height = 0;
-    bool hasAlpha = false;
-    std::vector<unsigned char> rgba;  // filled by readImage only
-    int alpha(int x, int y) const { return rgba[(static_cast<size_t>(y) * width + x) * 4 + 3]; }
-};
+using Image = PngPicture;
 
 // Size and colour type from the PNG header; nullopt when not a PNG.
 std::optional<Image> readPngHeader(const std::string& path);

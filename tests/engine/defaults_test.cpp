@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "engine/director/headless_services.h"
+#include "engine/host/host_services.h"
 #include "engine/storage/plist.h"
 #include "engine/storage/user_defaults.h"
 #include "support/game_fixture.h"

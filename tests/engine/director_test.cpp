@@ -6,14 +6,23 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/audio_engine.h"
 #include "engine/director/application.h"
 #include "engine/director/gl_view.h"
 #include "engine/director/main_thread_queue.h"
+#include "engine/director/services.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
 #include "engine/events/touch.h"
+#include "engine/host/host_services.h"
+#include "engine/java/java_bridge.h"
+#include "engine/platform/device.h"
+#include "engine/platform/event_log.h"
+#include "engine/platform/random.h"
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
+#include "engine/storage/file_utils.h"
+#include "engine/storage/user_defaults.h"
 #include "support/game_fixture.h"
 
 using namespace engine;
@@ -238,6 +247,41 @@ TEST_F(DirectorTest, DestroyTearsTheRunningSceneDownAndAFreshEngineFollows) {
     EXPECT_EQ(fresh->getRunningScene(), nullptr);
     EXPECT_EQ(fresh->getTotalFrames(), 0u);
     (void)old;
+}
+
+// A set with a member missing would leave a null backend behind the
+// shortcuts; it is refused and the installed set stays.
+TEST_F(DirectorTest, AnIncompleteSetOfServicesIsRefusedAndTheInstalledOneKept) {
+    startEngine();
+    JavaBridge* installed = &javaBridge();
+    struct Case {
+        const char* missing;
+        void (*drop)(Services&);
+    };
+    const Case cases[] = {
+        {"eventLog", [](Services& s) { s.eventLog.reset(); }},
+        {"files", [](Services& s) { s.files.reset(); }},
+        {"defaults", [](Services& s) { s.defaults.reset(); }},
+        {"audio", [](Services& s) { s.audio.reset(); }},
+        {"java", [](Services& s) { s.java.reset(); }},
+        {"device", [](Services& s) { s.device.reset(); }},
+        {"random", [](Services& s) { s.random.reset(); }},
+    };
+    for (const Case& c : cases) {
+        std::unique_ptr<Services> set = makeHostServices({});
+        c.drop(*set);
+        size_t m = mark();
+        director().setServices(std::move(set));
+        EXPECT_EQ(&javaBridge(), installed) << c.missing;
+        EXPECT_EQ(
+            linesSince(m),
+            (std::vector<std::string>{
+                std::string("log engine: setServices ignored: the set has no ") + c.missing}));
+    }
+    size_t m = mark();
+    director().setServices(nullptr);
+    EXPECT_EQ(&javaBridge(), installed);
+    EXPECT_TRUE(logged("log engine: setServices ignored: no services", m));
 }
 
 // What a finger does, with the frame count at each event.

@@ -7,8 +7,8 @@
 
 #include "engine/audio/recording/recording_audio.h"
 #include "engine/java/recording/recording_java_bridge.h"
-#include "engine/platform/device.h"
 #include "engine/platform/log.h"
+#include "engine/platform/recording/recording_device.h"
 #include "support/game_fixture.h"
 
 using namespace engine;

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
-
 #include "engine/base/geometry.h"
+
+#include <gtest/gtest.h>
 
 using engine::AffineTransform;
 using engine::Rect;
@@ -12,13 +12,12 @@ TEST(RectTest, ContainsPointIsInclusiveAndZeroAreaContainsNothing) {
         Vec2 point;
         bool inside;
     } cases[] = {
-        {{0, 0, 10, 10}, {0, 0}, true},      // corner
-        {{0, 0, 10, 10}, {10, 10}, true},    // far corner
-        {{0, 0, 10, 10}, {10.01f, 5}, false},
-        {{0, 0, 10, 10}, {5, -0.01f}, false},
-        {{5, 5, 0, 10}, {5, 6}, false},      // zero width
-        {{5, 5, 10, 0}, {6, 5}, false},      // zero height
-        {{5, 5, 0, 0}, {5, 5}, false},       // collapsed to a point
+        {{0, 0, 10, 10}, {0, 0}, true},    // corner
+        {{0, 0, 10, 10}, {10, 10}, true},  // far corner
+        {{0, 0, 10, 10}, {10.01f, 5}, false}, {{0, 0, 10, 10}, {5, -0.01f}, false},
+        {{5, 5, 0, 10}, {5, 6}, false},  // zero width
+        {{5, 5, 10, 0}, {6, 5}, false},  // zero height
+        {{5, 5, 0, 0}, {5, 5}, false},   // collapsed to a point
     };
     for (const Case& c : cases) {
         EXPECT_EQ(c.rect.containsPoint(c.point), c.inside)

@@ -15,6 +15,7 @@
 #include "engine/scene/sprite.h"
 #include "engine/storage/file_utils.h"
 #include "support/game_fixture.h"
+#include "support/temporary_folder.h"
 
 using namespace engine;
 
@@ -25,11 +26,8 @@ namespace {
 class TextureCacheTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir_ =
-            std::filesystem::temp_directory_path() /
-            ("texture_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-             "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(dir_);
+        dir_ = makeTemporaryFolder("texture_test");
+        ASSERT_FALSE(dir_.empty());
         const uint8_t rgba[] = {255, 0, 0, 255, 255, 255, 255, 128, 0, 255, 0, 0, 0, 0, 255, 255};
         png_image image{};
         image.version = PNG_IMAGE_VERSION;

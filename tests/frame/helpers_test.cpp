@@ -12,7 +12,7 @@
 #include "frame/ImageChange.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
-#include "frame_test_support.h"
+#include "support/frame_fixture.h"
 
 using engine::Vec2;
 

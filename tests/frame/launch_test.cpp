@@ -13,7 +13,7 @@
 #include "frame/MainScreen.h"
 #include "frame/SpineHousekeeping.h"
 #include "frame/SplashScreen.h"
-#include "frame_test_support.h"
+#include "support/frame_fixture.h"
 
 using engine::Value;
 using engine::ValueMap;

@@ -13,11 +13,11 @@
 #include "frame/MultiLanguageText.h"
 #include "frame/ParticleSetup.h"
 #include "frame/SettingPanel.h"
-#include "frame_test_support.h"
 #include "jni/native_callbacks.h"
 #include "spa/Spa_View.h"
 #include "styling/DressupView.h"
 #include "styling/MakeupView.h"
+#include "support/frame_fixture.h"
 
 namespace {
 int sceneStarts(GameSession& session, const std::string& name) {

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "frame_test_support.h"
+#include "support/frame_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include "engine/scene/layer.h"
 #include "engine/scene/scene.h"
 #include "frame/SceneFactory.h"
-#include "frame_test_support.h"
+#include "support/frame_fixture.h"
 
 namespace {
 

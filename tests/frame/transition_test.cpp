@@ -10,8 +10,8 @@
 #include "frame/GameGlobals.h"
 #include "frame/JavaCallbacks.h"
 #include "frame/TransitionRoundFade.h"
-#include "frame_test_support.h"
 #include "jni/native_callbacks.h"
+#include "support/frame_fixture.h"
 
 namespace {
 engine::Scene* sceneWithLayer() {

@@ -9,7 +9,7 @@
 
 #include "engine/render/software/software_renderer.h"
 #include "engine/render/texture.h"
-#include "render_test_support.h"
+#include "support/render_fixture.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 
 #include "engine/render/software/software_renderer.h"
 #include "engine/render/software/span_loops.h"
-#include "render_test_support.h"
+#include "support/render_fixture.h"
 
 namespace {
 

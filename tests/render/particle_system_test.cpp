@@ -7,13 +7,13 @@
 
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/services.h"
+#include "engine/host/host_services.h"
 #include "engine/platform/random.h"
 #include "engine/render/png_writer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
-#include "engine_fixture.h"
+#include "support/engine_fixture.h"
 
 namespace {
 
@@ -253,9 +253,9 @@ TEST_F(ParticleSystemTest, ARelativeAssetFolderFindsTheDescriptionAndThePictureB
               "<key>texture</key><string>Dot.png</string></dict></plist>");
     const std::filesystem::path before = std::filesystem::current_path();
     std::filesystem::current_path(folder_);
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {"assets"};
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
     ParticleSystem* system = ParticleSystem::create("fx/Burst.plist");
     std::filesystem::current_path(before);
     ASSERT_NE(system, nullptr);

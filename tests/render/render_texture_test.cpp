@@ -6,8 +6,9 @@
 #include "engine/render/software/software_renderer.h"
 #include "engine/render/texture.h"
 #include "engine/scene/sprite.h"
-#include "engine_fixture.h"
-#include "render_test_support.h"
+#include "support/engine_fixture.h"
+#include "support/png_reader.h"
+#include "support/render_fixture.h"
 
 namespace {
 
@@ -132,12 +133,13 @@ TEST_F(RenderTextureTest, ClearedAndSavedPictureIsRgbUprightInTheWritableFolder)
     rt->visitNode(bar.get());
     rt->end();
     ASSERT_TRUE(rt->saveToFile("Image_Save.png"));
-    render_test::RgbPicture png = render_test::readPng(folder_ + "/Image_Save.png");
-    ASSERT_EQ(png.channels, 3);
-    ASSERT_EQ(png.width, 4);
-    ASSERT_EQ(png.height, 4);
-    const uint8_t* top = &png.bytes[0];
-    const uint8_t* bottom = &png.bytes[3 * 4 * 3];
+    std::optional<PngPicture> png = readPngFile(folder_ + "/Image_Save.png", PngPixels::AsStored);
+    ASSERT_TRUE(png.has_value());
+    ASSERT_EQ(png->channels, 3);
+    ASSERT_EQ(png->width, 4);
+    ASSERT_EQ(png->height, 4);
+    const uint8_t* top = &png->bytes[0];
+    const uint8_t* bottom = &png->bytes[3 * 4 * 3];
     EXPECT_EQ(top[0], 0);
     EXPECT_EQ(top[2], 255);  // blue bar on top
     EXPECT_EQ(bottom[0], 255);

@@ -6,7 +6,8 @@
 #include <memory>
 
 #include "engine/render/texture.h"
-#include "render_test_support.h"
+#include "support/png_reader.h"
+#include "support/render_fixture.h"
 
 namespace {
 
@@ -282,15 +283,16 @@ TEST(SoftwareRendererTest, SavesRgbUprightPng) {
     drawAt(r, *red, 0, 2, BlendFunc::normal());  // top row in y-up space
     std::string path = testing::TempDir() + "render_save_test.png";
     ASSERT_TRUE(r.saveToPng(path));
-    render_test::RgbPicture png = render_test::readPng(path);
-    ASSERT_EQ(png.channels, 3);
-    ASSERT_EQ(png.width, 2);
-    ASSERT_EQ(png.height, 3);
-    EXPECT_EQ(png.bytes[0], 255);  // first row is the top: red
-    EXPECT_EQ(png.bytes[2], 0);
+    std::optional<PngPicture> png = readPngFile(path, PngPixels::AsStored);
+    ASSERT_TRUE(png.has_value());
+    ASSERT_EQ(png->channels, 3);
+    ASSERT_EQ(png->width, 2);
+    ASSERT_EQ(png->height, 3);
+    EXPECT_EQ(png->bytes[0], 255);  // first row is the top: red
+    EXPECT_EQ(png->bytes[2], 0);
     size_t last = 2 * 2 * 3;
-    EXPECT_EQ(png.bytes[last], 0);  // bottom row: blue
-    EXPECT_EQ(png.bytes[last + 2], 255);
+    EXPECT_EQ(png->bytes[last], 0);  // bottom row: blue
+    EXPECT_EQ(png->bytes[last + 2], 255);
     std::remove(path.c_str());
 }
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "salon/HairSalonDefaultStyle.h"
-#include "salon_scene_fixture.h"
+#include "support/salon_scene_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The girl's blinks, shut eyes, moods and giggle.
 
 #include "engine/render/texture.h"
-#include "salon_tools_fixture.h"
+#include "support/salon_tools_fixture.h"
 
 namespace {
 

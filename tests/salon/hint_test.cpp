@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "salon_tools_fixture.h"
+#include "support/salon_tools_fixture.h"
 
 namespace {
 

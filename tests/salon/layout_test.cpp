@@ -5,7 +5,8 @@
 #include <fstream>
 
 #include "engine/director/gl_view.h"
-#include "salon_scene_fixture.h"
+#include "support/salon_scene_fixture.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -105,10 +106,8 @@ TEST_F(LayoutReaderTest, ScalesByTheWindowSizeAtEachCall) {
 class LayoutFileTest : public LayoutReaderTest {
 protected:
     void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("salon_layout_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::create_directories(folder);
+        folder = makeTemporaryFolder("salon_layout");
+        ASSERT_FALSE(folder.empty());
         options().assetDir = folder.string();
     }
     void TearDown() override {

@@ -2,8 +2,8 @@
 
 #include "engine/scene/transition.h"
 #include "frame/LevelScreen.h"
-#include "salon_scene_fixture.h"
 #include "spa/Spa_View.h"
+#include "support/salon_scene_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "engine/events/event_dispatcher.h"
 #include "engine/particles/particle_system.h"
-#include "salon_scene_fixture.h"
+#include "support/salon_scene_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "frame/GameGlobals.h"
-#include "salon_scene_fixture.h"
+#include "support/salon_scene_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // ratio.
 
 #include "salon/HairStrand.h"
-#include "salon_scene_fixture.h"
+#include "support/salon_scene_fixture.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Hair oil, scissor, trimmer, razor, stylers and dyes on small sets of strands.
 
 #include "engine/render/texture.h"
-#include "salon_tools_fixture.h"
+#include "support/salon_tools_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "frame/GameGlobals.h"
-#include "salon_tools_fixture.h"
+#include "support/salon_tools_fixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/particles/particle_system.h"
 #include "engine/render/texture.h"
 #include "frame/HintAnimation.h"
-#include "tools_fixture.h"
+#include "support/spa_tools_fixture.h"
 
 namespace {
 

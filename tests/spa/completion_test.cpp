@@ -3,7 +3,7 @@
 #include <set>
 
 #include "frame/ParticleSetup.h"
-#include "scene_fixture.h"
+#include "support/spa_scene_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "frame/HintAnimation.h"
-#include "tools_fixture.h"
+#include "support/spa_tools_fixture.h"
 
 namespace {
 

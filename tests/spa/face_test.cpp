@@ -5,7 +5,7 @@
 
 #include "engine/render/software/render_texture.h"
 #include "frame/HintAnimation.h"
-#include "scene_fixture.h"
+#include "support/spa_scene_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/particles/particle_system.h"
-#include "tools_fixture.h"
+#include "support/spa_tools_fixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording/recording_audio.h"
 #include "engine/director/services.h"
-#include "tools_fixture.h"
+#include "support/spa_tools_fixture.h"
 
 namespace {
 

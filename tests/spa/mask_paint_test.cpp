@@ -7,7 +7,7 @@
 
 #include "engine/render/software/render_texture.h"
 #include "engine/scene/scene.h"
-#include "tools_fixture.h"
+#include "support/spa_tools_fixture.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/render/software/render_texture.h"
-#include "tools_fixture.h"
+#include "support/spa_tools_fixture.h"
 
 namespace {
 

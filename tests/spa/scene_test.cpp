@@ -7,8 +7,8 @@
 #include "frame/HintAnimation.h"
 #include "frame/LevelScreen.h"
 #include "frame/ParticleSetup.h"
-#include "scene_fixture.h"
 #include "styling/MakeupView.h"
+#include "support/spa_scene_fixture.h"
 
 namespace {
 
@@ -26,17 +26,7 @@ TEST_F(SpaScene, BuildingReportsTheScreenHidesThePromotionAndSwitchesInputOff) {
 }
 
 TEST_F(SpaScene, WhateverLookWasChosenItIsClearedOnceTheSpaIsBuilt) {
-    SetHair = 3;
-    SetEyeBall = 2;
-    SetLips = 4;
-    SetEyeLash = 5;
-    SetEyeShadow = 6;
-    SetBlush = 7;
-    SetEyering = 8;
-    SetNecless = 9;
-    setDress = 11;
-    setpurse = 10;
-    setShoes = 1;
+    setChosenLook({3, 2, 4, 5, 6, 7, 8, 9, 11, 10, 1});
     openSpa();
     EXPECT_EQ(chosenLook(), std::vector<int>(11, 0));
 }

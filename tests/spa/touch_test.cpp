@@ -8,7 +8,7 @@
 #include "engine/director/services.h"
 #include "engine/particles/particle_system.h"
 #include "frame/HintAnimation.h"
-#include "scene_fixture.h"
+#include "support/spa_scene_fixture.h"
 
 namespace {
 

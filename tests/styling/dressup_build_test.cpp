@@ -1,12 +1,12 @@
 // The dress-up scene as built, its timers, its character wearing the chosen
 // look, and the ways out of it.
 
-#include "dressup_scene_fixture.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/scene/layer.h"
 #include "frame/LevelScreen.h"
 #include "frame/ParticleSetup.h"
+#include "support/dressup_scene_fixture.h"
 
 namespace {
 
@@ -178,14 +178,7 @@ TEST_F(DressupBuildTest, TheChosenLookIsRestoredSlotBySlot) {
 }
 
 TEST_F(DressupBuildTest, AMakeupOnlyLookWearsHairEarringsAndNecklace) {
-    SetHair = 2;
-    SetEyeBall = 3;
-    SetLips = 4;
-    SetEyeLash = 5;
-    SetEyeShadow = 6;
-    SetBlush = 7;
-    SetEyering = 8;
-    SetNecless = 9;
+    setChosenLook({2, 3, 4, 5, 6, 7, 8, 9});  // the makeup scene's eight slots
     openDressupAtOnce();
     EXPECT_EQ(view->appliedItem[kDressupHair], 2);
     EXPECT_EQ(view->appliedItem[kDressupEyering], 8);

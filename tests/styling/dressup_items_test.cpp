@@ -3,9 +3,9 @@
 
 #include <set>
 
-#include "dressup_scene_fixture.h"
 #include "engine/particles/particle_system.h"
 #include "frame/LevelScreen.h"
+#include "support/dressup_scene_fixture.h"
 
 namespace {
 

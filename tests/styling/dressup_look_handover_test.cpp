@@ -1,9 +1,9 @@
 // The look chosen in the dress-up scene is the one the makeup scene shows
 // when the player goes back to it, and what the makeup scene left is worn here.
 
-#include "dressup_scene_fixture.h"
 #include "engine/director/director.h"
 #include "styling/MakeupView.h"
+#include "support/dressup_scene_fixture.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Category tools and thumbnail pages of the dress-up scene.
 
-#include "dressup_scene_fixture.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
+#include "support/dressup_scene_fixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 // What a touch means in the dress-up scene: the order of its targets, the
 // panel's input pause, the menu button, and the eyes that follow the finger.
 
-#include "dressup_scene_fixture.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "frame/LevelScreen.h"
+#include "support/dressup_scene_fixture.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "engine/particles/particle_system.h"
 #include "frame/ParticleSetup.h"
-#include "makeup_scene_fixture.h"
+#include "support/makeup_scene_fixture.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 #include "engine/director/director.h"
 #include "frame/LevelScreen.h"
 #include "frame/ParticleSetup.h"
-#include "makeup_scene_fixture.h"
 #include "styling/DressupView.h"
+#include "support/makeup_scene_fixture.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Paging the makeup tool bar and the side panels, and changing category.
 
-#include "makeup_scene_fixture.h"
+#include "support/makeup_scene_fixture.h"
 
 namespace {
 

@@ -1,32 +1,22 @@
 #include "game_fixture.h"
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <iostream>
 
 #include "engine/base/ref.h"
 #include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
 #include "engine/events/event_dispatcher.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 #include "engine/render/texture.h"
 #include "engine/scene/transition.h"
 #include "engine/storage/plist.h"
+#include "support/temporary_folder.h"
 
 namespace {
-
-std::string makeTemporaryFolder() {
-    std::error_code ec;
-    std::string pattern = (std::filesystem::temp_directory_path(ec) / "game-test-XXXXXX").string();
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    if (!::mkdtemp(buffer.data())) return {};
-    return buffer.data();
-}
 
 void collect(engine::Node* node, std::vector<engine::Node*>& out) {
     if (!node) return;
@@ -50,7 +40,7 @@ void GameSession::startEngine() {
     dataDir_ = options_.dataDir;
     ownsDataDir_ = false;
     if (dataDir_.empty()) {
-        dataDir_ = makeTemporaryFolder();
+        dataDir_ = makeTemporaryFolder("game-test");
         ownsDataDir_ = true;
     } else {
         std::filesystem::create_directories(dataDir_);
@@ -63,14 +53,14 @@ void GameSession::startEngine() {
     seeded_ = true;
     // An engine may exist already (a scene made before the start asks it for
     // the window size); it keeps its objects and gets the recording services.
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {options_.assetDir};
     config.dataDir = dataDir_;
     config.languageCode = options_.language;
     config.seed = options_.seed;
     config.missingJavaMethods = options_.missingJava;
     config.logStream = options_.echoLog ? &std::cout : nullptr;
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
     started_ = true;
 }
 

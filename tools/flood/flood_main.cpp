@@ -15,9 +15,9 @@
 
 #include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_driver.h"
-#include "engine/director/headless_services.h"
 #include "engine/director/startup.h"
+#include "engine/host/frame_driver.h"
+#include "engine/host/host_services.h"
 #include "scene_flood.h"
 
 namespace {
@@ -90,11 +90,11 @@ int main(int argc, char** argv) {
 
     // As game-headless runs a script by default: seed 1, a fresh data folder,
     // the log not kept.
-    engine::HeadlessConfig config;
+    engine::HostConfig config;
     config.assetDirs = {options.assets};
     config.dataDir = pattern;
     config.retainLogLines = false;
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
     game_app_init(nullptr);
     int status = 0;
     if (!engine::launchApplication()) {

@@ -7,7 +7,7 @@ namespace engine {
 // Drives the engine the way a device does, with simulated time: frames of
 // exactly 1/60 s, fingers and keys delivered between frames, the
 // application's life-cycle handlers. Shared by the headless host and tests.
-inline constexpr double kHeadlessFrameSeconds = 1.0 / 60;
+inline constexpr double kFixedFrameSeconds = 1.0 / 60;
 
 // Whole frames for a span of seconds (rounded; never negative).
 long framesFor(double seconds);

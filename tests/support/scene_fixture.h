@@ -16,6 +16,9 @@ protected:
     // The eleven slots of the chosen look, hair to shoes, as the game keeps
     // them between activities.
     static std::vector<int> chosenLook();
+    // Sets the first items.size() slots of the chosen look, in the same
+    // order (hair first); the other slots keep their values.
+    static void setChosenLook(const std::vector<int>& items);
 
     // The name of the picture a sprite shows; "" for no sprite or texture.
     static std::string pictureOf(const engine::Node* node);

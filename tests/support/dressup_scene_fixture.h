@@ -8,7 +8,7 @@
 #include "frame/GameGlobals.h"
 #include "styling/DressupCategory.h"
 #include "styling/DressupView.h"
-#include "styling_scene_test.h"
+#include "support/styling_scene_fixture.h"
 
 // The dress-up scene running as the first scene, with the chosen look set
 // before it is built.

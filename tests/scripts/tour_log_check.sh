@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Replays the frame's tour from launch and checks that the event log shows
-# the key steps in order (other lines may come in between).
-# Usage: frame_tour_check.sh GAME_HEADLESS SCRIPT EXPECTED_LINES
+# Replays a tour (any of the checked tours in CMakeLists.txt) from launch and
+# checks that the event log shows the key steps of TOUR.expected in order
+# (other lines may come in between).
+# Usage: tour_log_check.sh GAME_HEADLESS SCRIPT EXPECTED_LINES
 set -euo pipefail
 host=$1 script=$2 expected=$3
 work=$(mktemp -d)

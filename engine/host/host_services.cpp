@@ -1,16 +1,18 @@
-#include "engine/director/headless_services.h"
+#include "engine/host/host_services.h"
 
 #include "engine/audio/recording/recording_audio.h"
+#include "engine/director/director.h"
+#include "engine/host/event_log_connection.h"
 #include "engine/java/recording/recording_java_bridge.h"
-#include "engine/platform/device.h"
 #include "engine/platform/event_log.h"
 #include "engine/platform/random.h"
+#include "engine/platform/recording/recording_device.h"
 #include "engine/storage/file_utils.h"
 #include "engine/storage/user_defaults.h"
 
 namespace engine {
 
-std::unique_ptr<Services> makeHeadlessServices(const HeadlessConfig& config) {
+std::unique_ptr<Services> makeHostServices(const HostConfig& config) {
     auto services = std::make_unique<Services>();
     services->eventLog = std::make_unique<EventLog>();
     services->eventLog->setStream(config.logStream);
@@ -39,6 +41,14 @@ void fillMissingServices(Services& services) {
     if (!services.java) services.java = std::make_unique<RecordingJavaBridge>(log);
     if (!services.device) services.device = std::make_unique<RecordingDevice>(log, "en");
     if (!services.random) services.random = std::make_unique<RandomSource>(1);
+}
+
+void installServices(std::unique_ptr<Services> services) {
+    if (!services) services = std::make_unique<Services>();
+    fillMissingServices(*services);
+    Director* director = Director::getInstance();
+    director->setServices(std::move(services));
+    connectEventLog(*director);
 }
 
 }  // namespace engine

@@ -7,8 +7,8 @@
 #include "engine/director/services.h"
 #include "engine/platform/random.h"
 #include "engine/scene/sprite.h"
-#include "scene_fixture.h"
 #include "spa/Spa_View.h"
+#include "support/spa_scene_fixture.h"
 
 // A ready spa (input on, page 1 grown in) whose tools are used with the
 // finger, as the player uses them: down on an icon, moves, up.

@@ -1,4 +1,4 @@
-#include "engine/platform/device.h"
+#include "engine/platform/recording/recording_device.h"
 
 #include "engine/platform/event_log.h"
 

@@ -15,7 +15,7 @@
 #include "engine/scene/sprite.h"
 #include "salon/HairSalon.h"
 #include "salon/HairSalonViewConfig.h"
-#include "support/scene_test.h"
+#include "support/scene_fixture.h"
 
 // A running hair salon with a handful of strands whose geometry each test
 // sets itself: every strand is parked far away, straight, at full size, with

@@ -10,7 +10,7 @@
 #include "frame/GameGlobals.h"
 #include "frame/SceneInput.h"
 #include "styling/MakeupView.h"
-#include "styling_scene_test.h"
+#include "support/styling_scene_fixture.h"
 
 // A makeup scene running as the first scene, with input switched on as the
 // round fade that brings it in would do. Points are design points (the

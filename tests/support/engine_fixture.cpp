@@ -1,27 +1,23 @@
-#include "engine_fixture.h"
-
-#include <unistd.h>
+#include "support/engine_fixture.h"
 
 #include <filesystem>
 #include <fstream>
 
 #include "engine/base/ref.h"
 #include "engine/director/director.h"
-#include "engine/director/headless_services.h"
+#include "engine/host/host_services.h"
+#include "support/temporary_folder.h"
 
 namespace render_test {
 
 void EngineFixture::SetUp() {
-    std::string pattern = testing::TempDir() + "render-test-XXXXXX";
-    std::vector<char> buffer(pattern.begin(), pattern.end());
-    buffer.push_back('\0');
-    ASSERT_NE(::mkdtemp(buffer.data()), nullptr);
-    folder_ = buffer.data();
-    engine::HeadlessConfig config;
+    folder_ = makeTemporaryFolder("render-test");
+    ASSERT_FALSE(folder_.empty());
+    engine::HostConfig config;
     config.assetDirs = {folder_};
     config.dataDir = folder_;
     config.seed = 7;
-    engine::Director::getInstance()->setServices(engine::makeHeadlessServices(config));
+    engine::installServices(engine::makeHostServices(config));
 }
 
 void EngineFixture::TearDown() {

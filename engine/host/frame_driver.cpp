@@ -1,4 +1,4 @@
-#include "engine/director/headless_driver.h"
+#include "engine/host/frame_driver.h"
 
 #include <cmath>
 
@@ -22,7 +22,7 @@ EventDispatcher& dispatcher() {
 
 long framesFor(double seconds) {
     if (!(seconds > 0)) return 0;
-    return std::lround(seconds / kHeadlessFrameSeconds);
+    return std::lround(seconds / kFixedFrameSeconds);
 }
 
 bool launchApplication() {
@@ -40,7 +40,7 @@ bool launchApplication() {
 }
 
 void stepFrames(long frames) {
-    for (long i = 0; i < frames; ++i) Director::getInstance()->mainLoop(kHeadlessFrameSeconds);
+    for (long i = 0; i < frames; ++i) Director::getInstance()->mainLoop(kFixedFrameSeconds);
 }
 
 void advanceSeconds(double seconds) {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "support/scene_test.h"
+#include "support/scene_fixture.h"
 
 // What the makeup and dress-up scene tests share on top of SceneTest: the
 // scene built as the first scene with the launch's settings, and the sound

@@ -22,12 +22,4 @@ engine::Texture2D* makeTexture(int width, int height, const std::vector<uint32_t
 bool near(uint32_t actual, uint32_t expected, int tolerance = 2);
 std::string describe(uint32_t pixel);
 
-struct RgbPicture {
-    int width = 0, height = 0;
-    int channels = 0;  // 3 for RGB
-    std::vector<uint8_t> bytes;
-};
-// Reads a PNG as it is stored (no conversions); channels 0 on failure.
-RgbPicture readPng(const std::string& path);
-
 }  // namespace render_test

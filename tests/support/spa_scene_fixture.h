@@ -13,7 +13,7 @@
 #include "engine/scene/transition.h"
 #include "frame/GameGlobals.h"
 #include "spa/Spa_View.h"
-#include "support/scene_test.h"
+#include "support/scene_fixture.h"
 
 // The compliments the spa picks from when a step is done.
 inline const std::vector<std::string> kCheers{"AMAZING .mp3", "BEAUTIFUL .mp3", "NICE 1.mp3",

@@ -10,8 +10,8 @@
 
 namespace engine {
 
-// What a headless run (the headless host, tests) is configured with.
-struct HeadlessConfig {
+// What a run's services are made from (every host, the tests, the benchmarks).
+struct HostConfig {
     std::vector<std::string> assetDirs;
     // Writable folder; "" keeps the stored defaults in memory only.
     std::string dataDir;
@@ -30,11 +30,16 @@ struct HeadlessConfig {
 // The stored defaults file inside the writable folder.
 inline constexpr const char* kUserDefaultsFileName = "UserDefault.plist";
 
-// Recording audio, Java bridge and device, the event log, file lookup in the
-// asset folders and the stored defaults in the data folder.
-std::unique_ptr<Services> makeHeadlessServices(const HeadlessConfig& config);
+// The default set: recording audio, Java bridge and device, the event log,
+// file lookup in the asset folders and the stored defaults in the data
+// folder. A host replaces the members it has real backends for.
+std::unique_ptr<Services> makeHostServices(const HostConfig& config);
 
-// Completes a partly filled set with headless defaults (in memory only).
+// Completes a partly filled set with the defaults (in memory only).
 void fillMissingServices(Services& services);
+
+// Hands a set (completed with the defaults) to the engine and connects the
+// event log to it: its clock, the engine's observers and the log sink.
+void installServices(std::unique_ptr<Services> services);
 
 }  // namespace engine

@@ -12,7 +12,7 @@
 #include "frame/GameGlobals.h"
 #include "salon/HairSalon.h"
 #include "salon/HairSalonViewConfig.h"
-#include "support/scene_test.h"
+#include "support/scene_fixture.h"
 
 // Layouts for the salon, built in memory so each test states its strands.
 struct SalonLayout {

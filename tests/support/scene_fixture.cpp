@@ -1,9 +1,10 @@
-#include "support/scene_test.h"
+#include "support/scene_fixture.h"
 
 #include "engine/render/texture.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/sprite.h"
 #include "frame/GameGlobals.h"
+#include "styling/ChosenLook.h"
 
 void SceneTest::launchSettings() {
     btn_scaleY = 0.8f;
@@ -11,8 +12,15 @@ void SceneTest::launchSettings() {
 }
 
 std::vector<int> SceneTest::chosenLook() {
-    return {SetHair,    SetEyeBall, SetLips,  SetEyeLash, SetEyeShadow, SetBlush,
-            SetEyering, SetNecless, setDress, setpurse,   setShoes};
+    std::vector<int> items;
+    for (int s = 0; s < kLookSlotCount; ++s) items.push_back(*lookSlotInfo(LookSlot(s)).value);
+    return items;
+}
+
+void SceneTest::setChosenLook(const std::vector<int>& items) {
+    for (size_t s = 0; s < items.size() && s < size_t{kLookSlotCount}; ++s) {
+        *lookSlotInfo(LookSlot(s)).value = items[s];
+    }
 }
 
 std::string SceneTest::pictureOf(const engine::Node* node) {

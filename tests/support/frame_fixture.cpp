@@ -1,4 +1,4 @@
-#include "frame_test_support.h"
+#include "support/frame_fixture.h"
 
 #include "engine/java/java_bridge.h"
 #include "frame/MainScreen.h"
