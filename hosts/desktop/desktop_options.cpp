@@ -1,5 +1,6 @@
 #include "hosts/desktop/desktop_options.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +11,19 @@ bool parseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return *end == '\0';
+}
+
+// A whole decimal number of 64 bits at most. Read as a real, a seed beyond
+// 2^53 would change and one beyond 2^64 would not fit at all.
+bool parseSeed(const std::string& text, uint64_t& out) {
+    if (text.empty() || text[0] == '-') return false;
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
+    // Beyond 64 bits strtoull answers its largest value: not the seed asked for.
+    if (*end != '\0' || errno == ERANGE) return false;
+    out = v;
+    return true;
 }
 
 DesktopCommand bad(const std::string& what) {
@@ -27,13 +41,7 @@ constexpr OptionRule kOptionRules[] = {
     {"--assets", [](const std::string& v, DesktopOptions& o) { return o.assets = v, true; }},
     {"--data", [](const std::string& v, DesktopOptions& o) { return o.data = v, true; }},
     {"--lang", [](const std::string& v, DesktopOptions& o) { return o.language = v, true; }},
-    {"--seed",
-     [](const std::string& v, DesktopOptions& o) {
-         double n = 0;
-         if (!parseNumber(v, n) || n < 0) return false;
-         o.seed = static_cast<uint64_t>(n);
-         return true;
-     }},
+    {"--seed", [](const std::string& v, DesktopOptions& o) { return parseSeed(v, o.seed); }},
     {"--scale",
      [](const std::string& v, DesktopOptions& o) {
          double n = 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -38,6 +39,9 @@ const CommandCase kCases[] = {
     {"ScaleTooSmall", {"--scale", "0.05"}, DesktopCommand::Bad},
     {"ScaleTooLarge", {"--scale", "5"}, DesktopCommand::Bad},
     {"NegativeSeed", {"--seed", "-1"}, DesktopCommand::Bad},
+    {"SeedBeyond64Bits", {"--seed", "99999999999999999999999"}, DesktopCommand::Bad},
+    {"SeedAsAReal", {"--seed", "1e30"}, DesktopCommand::Bad},
+    {"SeedNotWhole", {"--seed", "1.5"}, DesktopCommand::Bad},
 };
 
 INSTANTIATE_TEST_SUITE_P(Lines, DesktopCommandLine, testing::ValuesIn(kCases),
@@ -56,6 +60,15 @@ TEST(DesktopOptions, FillsEveryOptionAndLeavesTheScaleOpenByDefault) {
     EXPECT_EQ(options.language, "fr");
     EXPECT_EQ(options.seed, 9u);
     EXPECT_EQ(options.scale, 0.5);
+}
+
+// Every 64-bit seed is taken exactly, the largest included.
+TEST(DesktopOptions, TakesTheLargestSeedExactly) {
+    DesktopOptions options;
+    ASSERT_EQ(parse({"--seed", "18446744073709551615"}, options), DesktopCommand::Run);
+    EXPECT_EQ(options.seed, UINT64_MAX);
+    ASSERT_EQ(parse({"--seed", "9007199254740993"}, options), DesktopCommand::Run);
+    EXPECT_EQ(options.seed, 9007199254740993u);
 }
 
 }  // namespace
