@@ -36,7 +36,8 @@ std::optional<pixman_transform_t> fixedTransform(const engine::AffineTransform& 
     return t;
 }
 
-// A quad's box in whole pixels, clipped to the target.
+// A quad's box in whole pixels, clipped to the target (in reals first: a quad
+// may reach far beyond int's range).
 struct PixelBox {
     int x0, y0, x1, y1;
     bool empty() const { return x0 >= x1 || y0 >= y1; }
@@ -47,10 +48,11 @@ struct PixelBox {
 PixelBox clippedBox(engine::Size quadSize, const engine::AffineTransform& toPixel, int width,
                     int height) {
     engine::Rect box = toPixel.applyToRect(engine::Rect(0, 0, quadSize.width, quadSize.height));
-    return {std::max(0, static_cast<int>(std::floor(box.getMinX()))),
-            std::max(0, static_cast<int>(std::floor(box.getMinY()))),
-            std::min(width, static_cast<int>(std::ceil(box.getMaxX()))),
-            std::min(height, static_cast<int>(std::ceil(box.getMaxY())))};
+    auto clip = [](float v, int most) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(most)));
+    };
+    return {clip(std::floor(box.getMinX()), width), clip(std::floor(box.getMinY()), height),
+            clip(std::ceil(box.getMaxX()), width), clip(std::ceil(box.getMaxY()), height)};
 }
 
 uint16_t wide(unsigned byte) {

@@ -17,6 +17,7 @@
 #include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/render/software/software_renderer.h"
+#include "engine/render/texture.h"
 
 namespace {
 
@@ -100,6 +101,33 @@ TEST_F(ReferenceAgreement, EveryScenesBusiestFrameLooksTheSame) {
             << "max channel difference " << d.maxChannel << ", mean " << d.meanChannel;
         EXPECT_LE(d.meanChannel, kMostMeanDifference)
             << "max channel difference " << d.maxChannel << ", far apart " << d.farApartShare;
+    }
+}
+
+// A picture grown far beyond int's range (or beyond float's, where it has no
+// finite mapping) is drawn by the reference as by ours, without a fault: its
+// box is limited to the target before it becomes whole pixels.
+TEST(ReferenceCompositor, QuadsGrownFarBeyondTheTargetDrawAsOursDo) {
+    const std::vector<uint8_t> red = {255, 0, 0, 255, 255, 0, 0, 255,
+                                      255, 0, 0, 255, 255, 0, 0, 255};
+    engine::Texture2D picture(2, 2, red, "red.png");
+    for (float scale : {1e10f, 1e26f}) {
+        SCOPED_TRACE(scale);
+        const engine::AffineTransform world = engine::AffineTransform::translation(2, 2) *
+                                              engine::AffineTransform::rotationClockwise(10) *
+                                              engine::AffineTransform::scaling(scale, scale) *
+                                              engine::AffineTransform::translation(-1, -1);
+        engine::SoftwareRenderer ours(4, 4);
+        PixmanCompositor reference(4, 4);
+        ours.clear(kBlack);
+        reference.clear(kBlack);
+        for (engine::Renderer* target :
+             {static_cast<engine::Renderer*>(&ours), static_cast<engine::Renderer*>(&reference)})
+            target->drawTexturedQuad(picture, engine::Rect(0, 0, 2, 2), engine::Size(2, 2), world,
+                                     engine::Color3B::white(), 255, engine::BlendFunc::normal());
+        for (size_t corner : {size_t{0}, size_t{15 * 4}})
+            for (size_t c = 0; c < 4; ++c)
+                EXPECT_EQ(reference.pixels()[corner + c], ours.pixels()[corner + c]) << corner;
     }
 }
 
