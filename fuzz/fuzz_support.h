@@ -13,7 +13,7 @@
         }                                                                           \
     } while (0)
 
-// A running engine with in-memory headless services whose event log keeps
-// nothing, so diagnostics neither go to stderr nor pile up over millions of
-// inputs. Made once per process.
+// A running engine with the default host services, in memory, whose event log
+// keeps nothing, so diagnostics neither go to stderr nor pile up over millions
+// of inputs. Made once per process.
 void startQuietEngine();

@@ -20,6 +20,8 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
+# The harnesses' own temporary folders (the stored-defaults file) go there too.
+export TMPDIR=$scratch
 status=0
 for corpus in fuzz/corpus/*/; do
     name=$(basename "$corpus")

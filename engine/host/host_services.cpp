@@ -31,21 +31,7 @@ std::unique_ptr<Services> makeHostServices(const HostConfig& config) {
     return services;
 }
 
-void fillMissingServices(Services& services) {
-    if (!services.eventLog) services.eventLog = std::make_unique<EventLog>();
-    EventLog& log = *services.eventLog;
-    if (!services.files)
-        services.files = std::make_unique<FileUtils>(std::vector<std::string>{}, "");
-    if (!services.defaults) services.defaults = std::make_unique<UserDefaults>("");
-    if (!services.audio) services.audio = std::make_unique<RecordingAudio>(log);
-    if (!services.java) services.java = std::make_unique<RecordingJavaBridge>(log);
-    if (!services.device) services.device = std::make_unique<RecordingDevice>(log, "en");
-    if (!services.random) services.random = std::make_unique<RandomSource>(1);
-}
-
 void installServices(std::unique_ptr<Services> services) {
-    if (!services) services = std::make_unique<Services>();
-    fillMissingServices(*services);
     Director* director = Director::getInstance();
     director->setServices(std::move(services));
     connectEventLog(*director);

@@ -35,11 +35,9 @@ inline constexpr const char* kUserDefaultsFileName = "UserDefault.plist";
 // folder. A host replaces the members it has real backends for.
 std::unique_ptr<Services> makeHostServices(const HostConfig& config);
 
-// Completes a partly filled set with the defaults (in memory only).
-void fillMissingServices(Services& services);
-
-// Hands a set (completed with the defaults) to the engine and connects the
-// event log to it: its clock, the engine's observers and the log sink.
+// Hands a complete set to the engine (an incomplete one is refused and
+// logged, see Director::setServices) and connects the event log to the set
+// in place: its clock, the engine's observers and the log sink.
 void installServices(std::unique_ptr<Services> services);
 
 }  // namespace engine

@@ -10,8 +10,8 @@
 
 namespace render_test {
 
-// A fresh engine with headless services whose writable folder and asset
-// folder are one temporary directory; torn down after each test.
+// A fresh engine with the default host services whose writable folder and
+// asset folder are one temporary directory; torn down after each test.
 class EngineFixture : public testing::Test {
 protected:
     void SetUp() override;
