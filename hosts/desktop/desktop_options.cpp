@@ -1,8 +1,9 @@
 #include "hosts/desktop/desktop_options.h"
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+
+#include "engine/host/seed_text.h"
 
 namespace {
 
@@ -11,19 +12,6 @@ bool parseNumber(const std::string& text, double& out) {
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
     return *end == '\0';
-}
-
-// A whole decimal number of 64 bits at most. Read as a real, a seed beyond
-// 2^53 would change and one beyond 2^64 would not fit at all.
-bool parseSeed(const std::string& text, uint64_t& out) {
-    if (text.empty() || text[0] == '-') return false;
-    char* end = nullptr;
-    errno = 0;
-    const unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-    // Beyond 64 bits strtoull answers its largest value: not the seed asked for.
-    if (*end != '\0' || errno == ERANGE) return false;
-    out = v;
-    return true;
 }
 
 DesktopCommand bad(const std::string& what) {
@@ -41,7 +29,8 @@ constexpr OptionRule kOptionRules[] = {
     {"--assets", [](const std::string& v, DesktopOptions& o) { return o.assets = v, true; }},
     {"--data", [](const std::string& v, DesktopOptions& o) { return o.data = v, true; }},
     {"--lang", [](const std::string& v, DesktopOptions& o) { return o.language = v, true; }},
-    {"--seed", [](const std::string& v, DesktopOptions& o) { return parseSeed(v, o.seed); }},
+    {"--seed",
+     [](const std::string& v, DesktopOptions& o) { return engine::parseSeed(v, o.seed); }},
     {"--scale",
      [](const std::string& v, DesktopOptions& o) {
          double n = 0;

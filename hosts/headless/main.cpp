@@ -3,7 +3,6 @@
 // writing the event log. The contract is documented in README.md.
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "engine/director/startup.h"
 #include "engine/host/frame_driver.h"
 #include "engine/host/host_services.h"
+#include "engine/host/seed_text.h"
 #include "engine/platform/event_log.h"
 #include "hosts/headless/script.h"
 #include "hosts/headless/script_runner.h"
@@ -53,17 +53,6 @@ void usage(std::FILE* out) {
                  "  --help                  prints this and exits\n");
 }
 
-bool parseSeed(const std::string& text, uint64_t& seed) {
-    if (text.empty() || text[0] == '-') return false;
-    char* end = nullptr;
-    errno = 0;
-    unsigned long long v = std::strtoull(text.c_str(), &end, 10);
-    // Beyond 64 bits strtoull answers its largest value: not the seed asked for.
-    if (*end != '\0' || errno == ERANGE) return false;
-    seed = v;
-    return true;
-}
-
 bool parseOptions(int argc, char** argv, Options& options) {
     bool haveScript = false;
     for (int i = 1; i < argc; ++i) {
@@ -88,7 +77,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
         else if (arg == "--log")
             ok = value(options.logFile);
         else if (arg == "--seed")
-            ok = value(seedText) && parseSeed(seedText, options.seed);
+            ok = value(seedText) && engine::parseSeed(seedText, options.seed);
         else if (arg == "--missing") {
             ok = value(missing);
             options.missing.push_back(missing);
