@@ -12,6 +12,6 @@ struct SceneFrame {
     DrawList frame;
 };
 
-// Boots the game with headless services on `assetDir`, plays the tour and
+// Boots the game with the default host services on `assetDir`, plays the tour and
 // tears the engine down again. Scenes come in the order they were first met.
 std::vector<SceneFrame> captureBusiestFrames(const std::string& assetDir);

@@ -11,7 +11,7 @@ class Layer;
 // no drawing.
 class StrandDrag {
 public:
-    // Starts a fresh engine with headless services and the scene running.
+    // Starts a fresh engine with the default host services and the scene running.
     StrandDrag();
     ~StrandDrag();
     StrandDrag(const StrandDrag&) = delete;
