@@ -48,6 +48,11 @@ unsigned playEffectOnce(const std::string& file) {
     return engine::audio().playEffect(file, false, 1.0f, 0.0f, 1.0f);
 }
 
+void replaceLoopEffect(unsigned& loopId, const std::string& file) {
+    engine::audio().stopEffect(loopId);
+    loopId = engine::audio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
+}
+
 void TapSound() {
     playEffectOnce("Other button.mp3");
 }

@@ -36,3 +36,8 @@ void TapSound();
 
 // Plays a sound effect once with the game's usual parameters; returns its id.
 unsigned playEffectOnce(const std::string& file);
+
+// Plays a sound effect in a loop with the game's usual parameters and keeps
+// its id in `loopId`, after stopping the loop whose id was kept there: a loop
+// whose id is lost could never be stopped.
+void replaceLoopEffect(unsigned& loopId, const std::string& file);

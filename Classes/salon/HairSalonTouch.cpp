@@ -71,8 +71,7 @@ void HairSalon::startBlow() {
 // The work sound is armed again on its own timer, even while one plays: the
 // playing loop is stopped before its id is replaced, or nothing could stop it.
 void HairSalon::startWorkSound(const char* file) {
-    engine::audio().stopEffect(toolLoopSoundId);
-    toolLoopSoundId = engine::audio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
+    replaceLoopEffect(toolLoopSoundId, file);
     loopSoundArmed = false;
 }
 

@@ -50,7 +50,7 @@ engine::Vec2 scaledFaceCentre() {
 }
 
 void pickUpSponge(Spa_View& spa, const SpongeRow& row) {
-    spaStartLoop(spa.toolLoopSoundId, row.loopSound);
+    replaceLoopEffect(spa.toolLoopSoundId, row.loopSound);
     spa.toolBegan(row.tool, true);
 }
 
@@ -84,7 +84,7 @@ void rubSponge(Spa_View& spa, const SpongeRow& row) {
 
 void Spa_View::sprayPickUp(int tool) {
     if (spaOneInNine()) playVoice("SPRAY IT .mp3");
-    spaStartLoop(toolLoopSoundId, "spray.mp3");
+    replaceLoopEffect(toolLoopSoundId, "spray.mp3");
     toolBegan(tool, true);
 }
 
@@ -120,7 +120,7 @@ void Spa_View::sprayMove(int tool) {
 
 void Spa_View::steamerPickUp(int tool) {
     if (spaOneInNine()) playVoice("IT;S TIME FOR TAKING STEAM.mp3");
-    spaStartLoop(toolLoopSoundId, "steam machine.mp3");
+    replaceLoopEffect(toolLoopSoundId, "steam machine.mp3");
     toolBegan(tool, true);
 }
 

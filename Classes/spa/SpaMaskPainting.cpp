@@ -2,6 +2,7 @@
 // face along the finger's path, and 44 hidden checkpoints count how much of
 // the face it has passed over.
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -121,7 +122,16 @@ void Spa_View::Draw_Render() {
     const float distance = std::sqrt(path.x * path.x + path.y * path.y);
     engine::devLog("distance======%f", static_cast<double>(distance));
     if (distance > 1) {
-        const int stamps = static_cast<int>(distance);
+        // From a start on the texture no stamp beyond its width and height
+        // together can land on it. A finger never goes that far in one move,
+        // but a point from outside input may lie any distance away (or so far
+        // that the distance is infinite).
+        const float reach = 768 * POSX() + 1024 * POSY();
+        if (distance > reach) {
+            engine::devLog("brush path of %g units: stamps stop at %g",
+                           static_cast<double>(distance), static_cast<double>(reach));
+        }
+        const int stamps = static_cast<int>(std::min(distance, reach));
         engine::devLog("d === %d", stamps);
         const engine::Vec2 stampShift{40 * POSX(), 30 * POSY()};
         // One pass for all stamps of this move, so the trail shows at once.

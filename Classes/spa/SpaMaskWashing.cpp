@@ -85,7 +85,7 @@ void Spa_View::buildWaterDrops() {
 }
 
 void Spa_View::showerPickUp(int tool) {
-    spaStartLoop(toolLoopSoundId, "HV_shower.mp3");
+    replaceLoopEffect(toolLoopSoundId, "HV_shower.mp3");
     toolBegan(tool, true);
     showerParticle->setLocalZOrder(29);
     showerParticle->resetSystem();

@@ -1,7 +1,6 @@
 #include "spa/SpaToolSupport.h"
 
 #include "engine/actions/actions.h"
-#include "engine/audio/audio_engine.h"
 #include "engine/director/services.h"
 #include "engine/platform/random.h"
 #include "engine/scene/node.h"
@@ -9,11 +8,6 @@
 
 bool spaOneInNine() {
     return engine::randomSource().lrand48() % 9 == 0;
-}
-
-void spaStartLoop(unsigned& loopId, const char* file) {
-    engine::audio().stopEffect(loopId);
-    loopId = engine::audio().playEffect(file, true, 1.0f, 0.0f, 1.0f);
 }
 
 bool spaTakeSoundGate(engine::Node* gate, float seconds) {

@@ -12,11 +12,6 @@ class Node;
 // voice prompts).
 bool spaOneInNine();
 
-// Starts a tool's looping sound and keeps its effect id in `loopId`, after
-// stopping the loop whose id was kept there: a loop whose id is lost could
-// never be stopped.
-void spaStartLoop(unsigned& loopId, const char* file);
-
 // The scene picture doubles as the gate of the paint and rub sounds: a sound
 // may play only while the gate runs no action. When it is free this closes it
 // for `seconds` (a do-nothing delay on the gate) and returns true.

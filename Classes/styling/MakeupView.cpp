@@ -130,14 +130,14 @@ void MakeupView::CreatePlayArea() {
     toolPreviousArrow = createSprite(this, "Makeup_Previous.png", designPoint(53, 60), 2);
     toolPreviousArrow->setOpacity(150);
 
+    toolRestScale = {POSX(), buttonScaleY};
     for (int i = 1; i <= kMakeupCategoryCount; ++i) {
         const engine::Vec2 bar = makeupToolPosition(i);
         toolPosition[i] = designPoint(bar.x, bar.y);
         engine::Sprite* tool =
             createSprite(this, lookPicture(makeupToolPicture(), i), toolPosition[i], 50);
-        tool->setScale(POSX(), buttonScaleY);
+        tool->setScale(toolRestScale.x, toolRestScale.y);
         if (i > 2) tool->setScaleX(0);
-        toolRestScale = {POSX(), buttonScaleY};
         toolIcon[i] = tool;
     }
     pulseForever(toolIcon[kMakeupHair], 0.5f, {0.1f * POSX(), 0.1f * POSY()});

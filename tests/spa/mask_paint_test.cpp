@@ -131,6 +131,26 @@ TEST_F(MaskPaintTest, ShortMovesAddUpUntilThePathExceedsOneUnit) {
     }
 }
 
+// A point no finger can reach (outside input) may lie any distance away: the
+// stamps stop where they could no longer land on the texture, the part of the
+// path on the texture is still painted, and the brush goes on from the point.
+TEST_F(MaskPaintTest, AMoveFarOffTheScreenStampsOnlyAsFarAsTheTextureReaches) {
+    for (const Vec2 far : {Vec2(1e6f, 1e6f), Vec2(1e30f, 500)}) {
+        SCOPED_TRACE(far.x);
+        pickUp(kYellowBrush);
+        const Vec2 start = spa->brushPrevPoint;
+        const size_t m = mark();
+        moveTo(far);
+        // 768 + 1024 stamps: the texture's width and height at 1:1.
+        EXPECT_TRUE(logged("log dev: d === 1792", m));
+        EXPECT_EQ(alphaAt(start + Vec2(40, 30)), 0);
+        EXPECT_NE(spa->brushPrevPoint, start);
+        release();
+        advance(0.6);
+        spa->clear();
+    }
+}
+
 TEST_F(MaskPaintTest, EachMoveCoversTheLowestUncoveredCheckpointUnderTheBrush) {
     pickUp(kYellowBrush);
     const size_t effects = effectMark();
