@@ -3,7 +3,6 @@
 #include "asset_gen/text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
@@ -15,6 +14,7 @@
 #include "asset_gen/generator.h"
 #include "asset_gen/language_list.h"
 #include "frame/LanguageTable.h"
+#include "support/temporary_folder.h"
 
 using namespace asset_gen;
 
@@ -195,8 +195,8 @@ TEST(TextStack, ACharacterNoFontHasIsAProblemOfThePicture) {
 TEST(Generator, APictureWithAGlyphNoFontHasIsNotWritten) {
     PictureRow title = row(titleName(13));
     title.text = "Beauty \xF4\x8F\xBF\xBD";  // U+10FFFD
-    std::string dir = ::testing::TempDir() + "/asset_gen_glyph_" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir);
+    std::string dir = makeTemporaryFolder("asset_gen_glyph");
+    ASSERT_FALSE(dir.empty());
     GenerateReport report = generatePictures({title}, dir, dir + "/.cache", "test", 1);
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_NE(report.errors[0].find(title.name), std::string::npos) << report.errors[0];
@@ -235,8 +235,8 @@ TEST(Generator, TwoRunsWriteTheSameBytes) {
     for (const char* name : {"MS_Title2.png", "MS_Title21.png", "MS_Title26.png", "MS_Title49.png",
                              "MS_Title52.png", "Language_0.png", "done.png", "LS_Level3.png"})
         rows.push_back(row(name));
-    std::string base = ::testing::TempDir() + "/asset_gen_twice_" + std::to_string(::getpid());
-    std::filesystem::remove_all(base);
+    std::string base = makeTemporaryFolder("asset_gen_twice");
+    ASSERT_FALSE(base.empty());
     for (const char* run : {"/a", "/b"}) {
         GenerateReport report =
             generatePictures(rows, base + run, base + run + "/.cache", "test", 4);
