@@ -36,8 +36,8 @@ synth() { sox -R -n -r $rate -c 1 "$1" synth "${@:2}"; }
 # One note of a tune: a plucked string with a soft sine under it.
 note() {
     local file=$1 freq=$2 len=$3
-    sox -R -n -r $rate -c 1 "$work/a.wav" synth "$len" pluck "$freq" fade 0 "$len" "$len" gain -4
-    sox -R -n -r $rate -c 1 "$work/b.wav" synth "$len" sine "$freq" fade 0.02 "$len" 0.1 gain -16
+    synth "$work/a.wav" "$len" pluck "$freq" fade 0 "$len" "$len" gain -4
+    synth "$work/b.wav" "$len" sine "$freq" fade 0.02 "$len" 0.1 gain -16
     sox -m "$work/a.wav" "$work/b.wav" "$file"
 }
 
@@ -61,7 +61,7 @@ make_tune() {
         i=$((i + 1))
     done
     for f in $bass; do
-        sox -R -n -r $rate -c 1 "$work/b$i.wav" synth 1.2 triangle "$f" fade 0.02 1.2 0.3 gain -14
+        synth "$work/b$i.wav" 1.2 triangle "$f" fade 0.02 1.2 0.3 gain -14
         lows+=("$work/b$i.wav")
         i=$((i + 1))
     done

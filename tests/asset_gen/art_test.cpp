@@ -3,39 +3,19 @@
 
 #include <cmath>
 #include <cstdio>
-#include <fstream>
 #include <map>
-#include <sstream>
 
 #include "asset_gen/asset_list.h"
 #include "asset_gen/canvas.h"
 #include "asset_gen/generator.h"
+#include "listed_rows.h"
 
 using namespace asset_gen;
-
-namespace {
-
-const std::vector<PictureRow>& pictureRows() {
-    static const std::vector<PictureRow> rows = [] {
-        std::ifstream in(std::string(GAME_SOURCE_DIR) + "/assets/pictures.tsv");
-        std::ostringstream text;
-        text << in.rdbuf();
-        return parsePictureList(text.str()).rows;
-    }();
-    return rows;
-}
-
-const PictureRow& row(const std::string& name) {
-    for (const PictureRow& r : pictureRows())
-        if (r.name == name) return r;
-    throw std::runtime_error("no row " + name);
-}
-
-}  // namespace
+using namespace asset_gen_test;
 
 TEST(DoorPictures, TheArchIsWholeBelowThePicturesTop) {
     for (int level = 1; level <= 4; ++level) {
-        const PictureRow& r = row("LS_Level" + std::to_string(level) + ".png");
+        const PictureRow& r = listedRow("LS_Level" + std::to_string(level) + ".png");
         Canvas door(r.width, r.height);
         ASSERT_TRUE(drawPicture(r, door));
         int middle = r.width / 2;
@@ -60,7 +40,7 @@ float colourDistance(Color p, Color q) {
 TEST(Thumbnails, ThoseOfOneCategoryAreToldApartAtAGlance) {
     // Thumbnails by category: the name without its number.
     std::map<std::string, std::vector<const PictureRow*>> categories;
-    for (const PictureRow& r : pictureRows()) {
+    for (const PictureRow& r : listedRows()) {
         if (r.kind != "thumb") continue;
         std::string category = r.name.substr(0, r.name.find_first_of("0123456789"));
         categories[category].push_back(&r);
@@ -125,8 +105,8 @@ float aspectOfDifference(const Canvas& a, const Canvas& b, Color ignored) {
 
 TEST(Thumbnails, ADressLooksAsTheGirlWearsIt) {
     for (int item = 1; item <= 11; ++item) {
-        const PictureRow& worn = row("dressup_useDress" + std::to_string(item) + ".png");
-        PictureRow thumb = row("dressup_thumbDress" + std::to_string(item) + ".png");
+        const PictureRow& worn = listedRow("dressup_useDress" + std::to_string(item) + ".png");
+        PictureRow thumb = listedRow("dressup_thumbDress" + std::to_string(item) + ".png");
         Canvas a(worn.width, worn.height), b(thumb.width, thumb.height);
         drawPicture(worn, a);
         drawPicture(thumb, b);

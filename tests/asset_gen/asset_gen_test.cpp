@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 
@@ -8,6 +7,7 @@
 #include "asset_gen/generator.h"
 #include "asset_gen/hair_roots.h"
 #include "asset_gen/shapes.h"
+#include "support/temporary_folder.h"
 
 using namespace asset_gen;
 
@@ -124,8 +124,8 @@ TEST(Generator, APictureThatDrawsNothingIsAnError) {
         "lost.png\t10\t10\tgirl\t-\tscene=nowhere part=body\n"
         "box.png\t10\t10\tdummy\t-\t-\n");
     ASSERT_EQ(r.rows.size(), 2u);
-    std::string dir = ::testing::TempDir() + "/asset_gen_empty_" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir);  // no cache from an earlier run
+    std::string dir = makeTemporaryFolder("asset_gen_empty");  // new: no cache of an earlier run
+    ASSERT_FALSE(dir.empty());
     GenerateReport report = generatePictures(r.rows, dir, dir + "/.cache", "test", 1);
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_NE(report.errors[0].find("lost.png"), std::string::npos) << report.errors[0];

@@ -3,50 +3,23 @@
 #include "asset_gen/text.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <cmath>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "asset_gen/asset_list.h"
 #include "asset_gen/canvas.h"
 #include "asset_gen/generator.h"
 #include "asset_gen/language_list.h"
 #include "frame/LanguageTable.h"
+#include "listed_rows.h"
+#include "support/temporary_folder.h"
 
 using namespace asset_gen;
+using namespace asset_gen_test;
 
 namespace {
-
-std::string readSource(const std::string& relative) {
-    std::ifstream in(std::string(GAME_SOURCE_DIR) + "/" + relative, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// The real picture rows, with the words the language list gives them.
-const std::vector<PictureRow>& listedRows() {
-    static const std::vector<PictureRow> rows = [] {
-        std::vector<PictureRow> r = parsePictureList(readSource("assets/pictures.tsv")).rows;
-        applyLanguageTexts(r, parseLanguageList(readSource("assets/languages.tsv")));
-        return r;
-    }();
-    return rows;
-}
-
-const LanguageList& languages() {
-    static const LanguageList list = parseLanguageList(readSource("assets/languages.tsv"));
-    return list;
-}
-
-const PictureRow& row(const std::string& name) {
-    for (const PictureRow& r : listedRows())
-        if (r.name == name) return r;
-    throw std::runtime_error("no row " + name);
-}
 
 struct Drawn {
     Canvas canvas;
@@ -100,7 +73,7 @@ TEST(LanguageList, BadRowsAreReportedByLineAndUnknownCodesAreErrors) {
 }
 
 TEST(LanguageList, FollowsTheGamesLanguageTableAndSaysWhereWordsAreBorrowed) {
-    const LanguageList& list = languages();
+    const LanguageList& list = listedLanguages();
     EXPECT_TRUE(list.errors.empty()) << list.errors.front();
     ASSERT_EQ(list.rows.size(), LanguageCodeTable.size());
     for (size_t id = 0; id < list.rows.size(); ++id) {
@@ -110,17 +83,17 @@ TEST(LanguageList, FollowsTheGamesLanguageTableAndSaysWhereWordsAreBorrowed) {
         if (r.textLang.substr(0, 2) != r.code && !(r.code == "no" && r.textLang == "nb")) {
             EXPECT_FALSE(r.note.empty()) << r.code << " borrows from " << r.textLang;
         }
-        EXPECT_EQ(row(titleName(static_cast<int>(id))).param("code"), r.code) << "ID " << id;
+        EXPECT_EQ(listedRow(titleName(static_cast<int>(id))).param("code"), r.code) << "ID " << id;
     }
 }
 
 TEST(TitlePictures, EachShowsItsOwnLanguageInsideTheBanner) {
-    Drawn english(row(titleName(13)));
-    PictureRow blankRow = row(titleName(13));
+    Drawn english(listedRow(titleName(13)));
+    PictureRow blankRow = listedRow(titleName(13));
     blankRow.text = " ";
     Drawn blank(blankRow);
-    for (size_t id = 0; id < languages().rows.size(); ++id) {
-        const PictureRow& r = row(titleName(static_cast<int>(id)));
+    for (size_t id = 0; id < listedLanguages().rows.size(); ++id) {
+        const PictureRow& r = listedRow(titleName(static_cast<int>(id)));
         SCOPED_TRACE(r.name + " " + r.text);
         Drawn title(r);
         EXPECT_TRUE(title.canvas.problems().empty()) << title.canvas.problems().front();
@@ -144,13 +117,13 @@ TEST(TitlePictures, EachShowsItsOwnLanguageInsideTheBanner) {
 }
 
 TEST(LanguageButtons, EachShowsTheLanguagesOwnName) {
-    const PictureRow& englishRow = row("Language_10.png");
+    const PictureRow& englishRow = listedRow("Language_10.png");
     ASSERT_EQ(englishRow.text, "English");
     Drawn english(englishRow);
     for (int i = 0; i < 11; ++i) {
-        const PictureRow& r = row("Language_" + std::to_string(i) + ".png");
+        const PictureRow& r = listedRow("Language_" + std::to_string(i) + ".png");
         SCOPED_TRACE(r.name + " " + r.text);
-        EXPECT_EQ(r.text, languages().find(r.param("code"))->name);
+        EXPECT_EQ(r.text, listedLanguages().find(r.param("code"))->name);
         Drawn button(r);
         EXPECT_TRUE(button.canvas.problems().empty()) << button.canvas.problems().front();
         if (i != 10) {
@@ -166,7 +139,7 @@ TEST(TextStack, EveryScriptOfTheLanguageTableHasItsGlyphs) {
                               "ja", "ka", "kn", "ko", "mk", "mr", "pa", "ru",
                               "sr", "ta", "te", "th", "uk", "ur", "zh"};
     for (const char* code : nonLatin) {
-        const LanguageRow* language = languages().find(code);
+        const LanguageRow* language = listedLanguages().find(code);
         ASSERT_NE(language, nullptr) << code;
         for (const std::string& words : {language->title, language->name}) {
             Canvas canvas(440, 220);
@@ -193,10 +166,10 @@ TEST(TextStack, ACharacterNoFontHasIsAProblemOfThePicture) {
 }
 
 TEST(Generator, APictureWithAGlyphNoFontHasIsNotWritten) {
-    PictureRow title = row(titleName(13));
+    PictureRow title = listedRow(titleName(13));
     title.text = "Beauty \xF4\x8F\xBF\xBD";  // U+10FFFD
-    std::string dir = ::testing::TempDir() + "/asset_gen_glyph_" + std::to_string(::getpid());
-    std::filesystem::remove_all(dir);
+    std::string dir = makeTemporaryFolder("asset_gen_glyph");
+    ASSERT_FALSE(dir.empty());
     GenerateReport report = generatePictures({title}, dir, dir + "/.cache", "test", 1);
     ASSERT_EQ(report.errors.size(), 1u);
     EXPECT_NE(report.errors[0].find(title.name), std::string::npos) << report.errors[0];
@@ -234,9 +207,9 @@ TEST(Generator, TwoRunsWriteTheSameBytes) {
     std::vector<PictureRow> rows;
     for (const char* name : {"MS_Title2.png", "MS_Title21.png", "MS_Title26.png", "MS_Title49.png",
                              "MS_Title52.png", "Language_0.png", "done.png", "LS_Level3.png"})
-        rows.push_back(row(name));
-    std::string base = ::testing::TempDir() + "/asset_gen_twice_" + std::to_string(::getpid());
-    std::filesystem::remove_all(base);
+        rows.push_back(listedRow(name));
+    std::string base = makeTemporaryFolder("asset_gen_twice");
+    ASSERT_FALSE(base.empty());
     for (const char* run : {"/a", "/b"}) {
         GenerateReport report =
             generatePictures(rows, base + run, base + run + "/.cache", "test", 4);

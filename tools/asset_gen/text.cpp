@@ -176,14 +176,36 @@ TextResult fit(PangoLayout* layout, const std::string& text, Vec box, const Text
     return result;
 }
 
-void composite(Canvas& canvas, cairo_surface_t* surface) {
+// The pixels a text can touch: a rectangle of the canvas, in pixels.
+struct PixelBox {
+    int x0, y0, x1, y1;
+    bool empty() const { return x1 <= x0 || y1 <= y0; }
+};
+
+// The ink's box around `at` (pixels), grown by the outline and a margin for
+// the anti-aliased edge, and cut to the canvas.
+PixelBox pixelBoxOf(const Canvas& canvas, Vec at, Vec scale, const Ink& ink, float outline) {
+    const float margin = 4;
+    float halfW = (ink.w / 2 + outline) * scale.x + margin;
+    float halfH = (ink.h / 2 + outline) * scale.y + margin;
+    auto clampTo = [](float v, int limit) {
+        return static_cast<int>(std::clamp(v, 0.0f, static_cast<float>(limit)));
+    };
+    return {clampTo(std::floor(at.x - halfW), canvas.width()),
+            clampTo(std::floor(at.y - halfH), canvas.height()),
+            clampTo(std::ceil(at.x + halfW), canvas.width()),
+            clampTo(std::ceil(at.y + halfH), canvas.height())};
+}
+
+// Paints a surface that covers `area` of the canvas over it.
+void composite(Canvas& canvas, cairo_surface_t* surface, const PixelBox& area) {
     cairo_surface_flush(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
     int stride = cairo_image_surface_get_stride(surface);
-    for (int y = 0; y < canvas.height(); ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + y * stride);
-        for (int x = 0; x < canvas.width(); ++x) {
-            std::uint32_t p = row[x];
+    for (int y = area.y0; y < area.y1; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + (y - area.y0) * stride);
+        for (int x = area.x0; x < area.x1; ++x) {
+            std::uint32_t p = row[x - area.x0];
             if ((p >> 24) == 0) continue;
             auto channel = [p](int shift) { return static_cast<float>((p >> shift) & 255) / 255; };
             canvas.blendPremultiplied(x, y, {channel(16), channel(8), channel(0), channel(24)});
@@ -248,13 +270,18 @@ TextResult drawText(Canvas& canvas, const std::string& text, Vec centre, Vec box
                       " of the characters of \"" + text + "\"");
     if (!result.fitted) canvas.report("\"" + text + "\" does not fit its box even small");
 
-    cairo_surface_t* surface =
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, canvas.width(), canvas.height());
-    cairo_t* cr = cairo_create(surface);
+    // The text is drawn on a surface of its own box only, not of the whole
+    // canvas: the contact sheet draws a caption for every picture.
     Vec at = canvas.toPixel(centre);
     Vec scale = canvas.pixelScale();
     Ink ink = inkOf(layout.get());
-    cairo_translate(cr, at.x, at.y);
+    float outline = style.outline.a > 0 ? std::max(0.0f, style.outlineWidth) : 0;
+    PixelBox area = pixelBoxOf(canvas, at, scale, ink, outline);
+    if (area.empty()) return result;
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, area.x1 - area.x0, area.y1 - area.y0);
+    cairo_t* cr = cairo_create(surface);
+    cairo_translate(cr, at.x - static_cast<float>(area.x0), at.y - static_cast<float>(area.y0));
     cairo_scale(cr, scale.x, scale.y);
     cairo_move_to(cr, -(ink.x + ink.w / 2), -(ink.y + ink.h / 2));
     if (style.outlineWidth > 0 && style.outline.a > 0) {
@@ -268,7 +295,7 @@ TextResult drawText(Canvas& canvas, const std::string& text, Vec centre, Vec box
     setColor(cr, style.color);
     pango_cairo_show_layout(cr, layout.get());
     cairo_destroy(cr);
-    composite(canvas, surface);
+    composite(canvas, surface, area);
     cairo_surface_destroy(surface);
     return result;
 }
