@@ -8,6 +8,7 @@
 
 #include "engine/storage/file_utils.h"
 #include "support/game_fixture.h"
+#include "support/temporary_folder.h"
 
 using namespace engine;
 
@@ -128,9 +129,8 @@ TEST(PlistTest, EveryStringIsWrittenSoThatTheListReadsBack) {
 }
 
 TEST(PlistTest, FileIsReplacedWholeAndNoTemporaryIsLeft) {
-    auto dir = std::filesystem::temp_directory_path() / "plist-test";
-    std::filesystem::remove_all(dir);
-    std::filesystem::create_directories(dir);
+    const std::filesystem::path dir = makeTemporaryFolder("plist_test");
+    ASSERT_FALSE(dir.empty());
     std::string path = (dir / "x.plist").string();
     ASSERT_TRUE(writePlistFile(Value(ValueMap{{"a", Value(1)}}), path));
     ASSERT_TRUE(writePlistFile(Value(ValueMap{{"b", Value(2)}}), path));

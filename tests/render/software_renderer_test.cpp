@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 
 #include "engine/render/texture.h"
 #include "support/png_reader.h"
 #include "support/render_fixture.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -281,7 +283,9 @@ TEST(SoftwareRendererTest, SavesRgbUprightPng) {
     r.clear(engine::Color4F{0, 0, 1, 1});
     TexturePtr red = texture(2, 1, {kTopLeft, kTopLeft});
     drawAt(r, *red, 0, 2, BlendFunc::normal());  // top row in y-up space
-    std::string path = testing::TempDir() + "render_save_test.png";
+    const std::string dir = makeTemporaryFolder("render_save");
+    ASSERT_FALSE(dir.empty());
+    const std::string path = dir + "/frame.png";
     ASSERT_TRUE(r.saveToPng(path));
     std::optional<PngPicture> png = readPngFile(path, PngPixels::AsStored);
     ASSERT_TRUE(png.has_value());
@@ -293,7 +297,7 @@ TEST(SoftwareRendererTest, SavesRgbUprightPng) {
     size_t last = 2 * 2 * 3;
     EXPECT_EQ(png->bytes[last], 0);  // bottom row: blue
     EXPECT_EQ(png->bytes[last + 2], 255);
-    std::remove(path.c_str());
+    std::filesystem::remove_all(dir);
 }
 
 TEST(SoftwareRendererTest, SaveToAnUnwritablePlaceFailsAndLeavesNothing) {

@@ -8,6 +8,7 @@
 #include "engine/base/value.h"
 #include "spa/SpaViewConfig.h"
 #include "support/game_fixture.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -87,10 +88,14 @@ TEST_F(SpaConfig, WhatTheLayoutLacksReadsAsZero) {
 class BrokenSpaConfig : public SpaConfig {
 protected:
     void SetUp() override {
-        assetDir = ::testing::TempDir() + "spa_broken_layout";
-        std::filesystem::create_directories(assetDir);
+        assetDir = makeTemporaryFolder("spa_broken_layout");
+        ASSERT_FALSE(assetDir.empty());
         std::ofstream(assetDir + "/SpaConfig.plist") << "<plist><dict><key>Face</key><dict>";
         SpaConfig::SetUp();
+    }
+    void TearDown() override {
+        SpaConfig::TearDown();
+        std::filesystem::remove_all(assetDir);
     }
 };
 

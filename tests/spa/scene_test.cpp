@@ -9,6 +9,7 @@
 #include "frame/ParticleSetup.h"
 #include "styling/MakeupView.h"
 #include "support/spa_scene_fixture.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -268,8 +269,8 @@ namespace {
 // Pictures, particle descriptions and sounds are loaded by name; with none of
 // them found the scene still builds, takes touches and leaves.
 TEST_F(SpaScene, WithoutItsAssetsTheSpaStillBuildsAndAnswers) {
-    const std::string empty = ::testing::TempDir() + "spa_no_assets";
-    std::filesystem::create_directories(empty);
+    const std::string empty = makeTemporaryFolder("spa_no_assets");
+    ASSERT_FALSE(empty.empty());
     options().assetDir = empty;
     openSpa();
     EXPECT_TRUE(logged("log engine: missing picture SV_Ipad.png"));
@@ -278,6 +279,7 @@ TEST_F(SpaScene, WithoutItsAssetsTheSpaStillBuildsAndAnswers) {
     tap(704, 975);
     advance(0.6);
     EXPECT_TRUE(transitionBrings<MakeupView>());
+    std::filesystem::remove_all(empty);
 }
 
 }  // namespace
