@@ -17,7 +17,7 @@ screen_w=1024
 screen_h=900
 title="Beauty Salon"
 skip() { echo "SKIP: $*"; exit 77; }
-fail() { echo "FAIL: $*"; [ -f "$work/console.log" ] && tail -n 40 "$work/console.log"; exit 1; }
+fail() { echo "FAIL: $*"; [ -f "${game_log:-}" ] && tail -n 40 "$game_log"; exit 1; }
 
 for tool in Xvfb xdotool xprop convert xwd openbox; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (tools/test.sh installs it)"
@@ -73,10 +73,10 @@ export SDL_AUDIODRIVER=dummy
 # leaks of our own code are checked by the unit tests.
 export ASAN_OPTIONS="${ASAN_OPTIONS:-}${ASAN_OPTIONS:+:}detect_leaks=0"
 
-start_game() {  # LOG [options...]: sets game_pid and window
-    local log=$1
+start_game() {  # LOG [options...]: sets game_log, game_pid and window
+    game_log=$1
     shift
-    "$game" --assets "$assets" --data "$work/data" "$@" >"$log" 2>&1 &
+    "$game" --assets "$assets" --data "$work/data" "$@" >"$game_log" 2>&1 &
     game_pid=$!
     pids+=($game_pid)
     window=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n 1)
@@ -86,13 +86,23 @@ geometry() {  # sets w and h of the window
     eval "$(xdotool getwindowgeometry --shell "$window")"
     w=$WIDTH h=$HEIGHT
 }
+settled_geometry() {  # like geometry, once the window manager has applied the host's resize
+    local last=""
+    for _ in $(seq 30); do
+        geometry
+        [ "$last" = "${w}x${h}" ] && return
+        last="${w}x${h}"
+        sleep 0.2
+    done
+}
 capture() {  # FILE.png
     xwd -id "$window" -silent >"$work/window.xwd" || fail "cannot capture the window"
     convert "xwd:$work/window.xwd" "$1" || fail "cannot convert the capture"
 }
-wait_for_line() {  # PATTERN SECONDS
+wait_for_line() {  # PATTERN SECONDS: true once the running game's log has the line
+    local log=$game_log
     for _ in $(seq $(( $2 * 10 ))); do
-        grep -q "$1" "$work/console.log" && return 0
+        grep -q "$1" "$log" && return 0
         kill -0 "$game_pid" 2>/dev/null || return 1
         sleep 0.1
     done
@@ -108,23 +118,22 @@ wait_for_size() {  # W H SECONDS: true once the window has that size
 }
 
 # Without --scale: the largest window of the frame's shape that fits.
+# xdotool finds the window as soon as it is named, before the host has shown
+# it, sized it to the window manager's frame and set its icon; the first
+# scene starts after all of that.
 start_game "$work/console.log"
 echo "window $window opened"
-# The icon is set just after the window is created: give it a moment.
-has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon ("; }
-for _ in $(seq 50); do has_icon && break; sleep 0.1; done
-has_icon || fail "the window has no icon"
-geometry
+if ! wait_for_line " scene SplashScreen" 15; then
+    grep -q " scene " "$work/console.log" || skip "the splash scene is not there yet"
+    fail "no splash scene in the console log"
+fi
+xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" || fail "the window has no icon"
+settled_geometry
 echo "window size ${w}x${h}"
 [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ] || fail "the window ${w}x${h} exceeds the screen"
 [ $(( w * 4 - h * 3 )) -le 4 ] && [ $(( h * 3 - w * 4 )) -le 4 ] || fail "the window ${w}x${h} is not 3:4"
 [ "$h" -ge $(( screen_h * 8 / 10 )) ] || fail "the window ${w}x${h} is smaller than it could be"
 window_w=$w window_h=$h
-
-if ! wait_for_line " scene SplashScreen" 15; then
-    grep -q " scene " "$work/console.log" || skip "the splash scene is not there yet"
-    fail "no splash scene in the console log"
-fi
 sleep 1.5  # the splash builds and switches input on
 
 # The play button, design (399, 409) with origin bottom left.
@@ -170,7 +179,8 @@ grep -q "java AppActivity.getInstance" "$work/console.log" || fail "no getInstan
 
 # A --scale larger than the screen is reduced to fit, and says so once.
 start_game "$work/scaled.log" --scale 2
-geometry
+wait_for_line " scene SplashScreen" 15 || fail "no splash scene with --scale 2"
+settled_geometry
 echo "--scale 2: window size ${w}x${h}"
 [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ] || fail "--scale 2 opened ${w}x${h}"
 [ "$(grep -c "does not fit" "$work/scaled.log")" -eq 1 ] || fail "no single line about the reduced scale"
