@@ -164,8 +164,13 @@ void EventDispatcher::removeAllEventListeners() {
 
 void EventDispatcher::touchBegan(int id, Vec2 glPoint) {
     Vec2 view{glPoint.x, viewHeight_ - glPoint.y};
-    // A finger that begins again without having ended starts afresh.
-    impl_->touches.erase(id);
+    // A finger that begins again without having ended (its end was lost on
+    // the way) starts afresh; those that claimed it first hear it cancelled
+    // at its last point, so no claimed touch is left without an end.
+    if (auto down = impl_->touches.find(id); down != impl_->touches.end()) {
+        impl_->deliverClaimed(id, down->second.touch->getLocationInView(), enabled_,
+                              TouchPhase::Cancelled);
+    }
     if (!enabled_) return;
     Impl::ActiveTouch& active = impl_->touches[id];
     active.touch = std::make_shared<Touch>(id, view, viewHeight_);

@@ -22,7 +22,8 @@ class Touch;
 //   the running scene and is running receive events.
 // - Each finger is delivered on its own. A listener that claims a touch on
 //   began receives its moved/ended/cancelled; a swallowing listener stops
-//   the began from reaching listeners below.
+//   the began from reaching listeners below. A finger that begins again
+//   before it has ended is cancelled first.
 // - Listeners may be added or removed while an event is being dispatched;
 //   a listener removed during dispatch receives nothing more.
 // - Listeners die with their node (removed when the node is cleaned up).

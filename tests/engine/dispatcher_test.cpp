@@ -123,6 +123,37 @@ TEST_F(DispatcherTest, GoingToTheBackgroundCancelsFingersStillDownAtTheirLastPoi
     EXPECT_EQ(cancelledAt, Vec2(40, 50));
 }
 
+// A platform that loses a finger's end (a lost release, a confused Java
+// side) can press the same finger again, or move and lift one never pressed.
+TEST_F(DispatcherTest, AFingerPressedAgainWithoutARelease) {
+    auto* l = listen(layer(0), "l");
+    l->onTouchCancelled = [&](Touch* t, Event*) {
+        got.push_back("l cancelled " + std::to_string(t->getId()) + " at " +
+                      std::to_string(static_cast<int>(t->getLocation().x)));
+    };
+    move(5, 5);  // never pressed: no one hears it
+    up(5, 5);
+    down(10, 10);
+    move(30, 30);
+    down(50, 50);  // the first press is over before the second begins
+    move(60, 60);
+    up(60, 60);
+    up(60, 60);  // lifted twice: the second reaches no one
+    EXPECT_EQ(got, (std::vector<std::string>{"l began 0", "l moved 0", "l cancelled 0 at 30",
+                                             "l began 0", "l moved 0", "l ended 0"}));
+
+    // Pressed again while input is off: the first press ends unheard, as any
+    // event does then, and nothing of it comes back.
+    got.clear();
+    down(10, 10);
+    events().setEnabled(false);
+    down(20, 20);
+    events().setEnabled(true);
+    move(25, 25);
+    up(25, 25);
+    EXPECT_EQ(got, (std::vector<std::string>{"l began 0"}));
+}
+
 TEST_F(DispatcherTest, TouchesCarryGLAndViewCoordinates) {
     Vec2 location, inView, start;
     auto* l = EventListenerTouchOneByOne::create();
