@@ -24,6 +24,7 @@
 #include "hosts/desktop/collapsing_console.h"
 #include "hosts/desktop/desktop_options.h"
 #include "hosts/desktop/frame_pacer.h"
+#include "hosts/desktop/pointer_input.h"
 #include "hosts/desktop/sdl_window.h"
 #include "hosts/desktop/window_geometry.h"
 #include "hosts/desktop/window_icon.h"
@@ -64,19 +65,15 @@ public:
                 quit = true;
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT && !fingerDown_) {
-                    fingerDown_ = true;
-                    engine::touchDown(design(e.button.x, e.button.y));
-                }
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    pointer_.buttonDown(design(e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
-                if (fingerDown_) engine::touchMove(design(e.motion.x, e.motion.y));
+                pointer_.motion(design(e.motion.x, e.motion.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT && fingerDown_) {
-                    fingerDown_ = false;
-                    engine::touchUp(design(e.button.x, e.button.y));
-                }
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    pointer_.buttonUp(design(e.button.x, e.button.y));
                 break;
             case SDL_KEYDOWN:
                 if (e.key.repeat) break;
@@ -92,17 +89,12 @@ public:
                 if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                     e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                     window_.invalidate();
-                // Only a window that had the focus goes to the background, so a
-                // desktop that never gives focus leaves the game running.
-                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) {
-                    if (background_) engine::enterForeground();
-                    background_ = false;
-                    hadFocus_ = true;
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && hadFocus_ &&
-                           !background_) {
-                    background_ = true;
-                    engine::enterBackground();
-                }
+                // The button as the pointer has it now: SDL's own state still
+                // counts one released while the window was minimised.
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    pointer_.focusGained(
+                        (SDL_GetGlobalMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK) != 0);
+                if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) pointer_.focusLost();
                 break;
             default:
                 break;
@@ -113,9 +105,7 @@ private:
     engine::Vec2 design(int x, int y) const { return window_.toDesign(x, y); }
 
     SdlWindow& window_;
-    bool fingerDown_ = false;
-    bool hadFocus_ = false;
-    bool background_ = false;
+    PointerInput pointer_;
 };
 
 // Without a display SDL falls back on video drivers whose windows nobody

@@ -4,10 +4,11 @@
 # icon and fits the screen in the frame's shape; a click on the splash
 # screen's play button brings up the title scene ("scene MainScreen" in the
 # console log) and the window is not blank; F11 goes to full screen (the
-# window takes the screen, the picture stays letterboxed) and back; the back
-# key on the title scene closes the window; a --scale larger than the screen
-# is reduced, with a console line saying so. Exits 77 (skipped) when the
-# tools or the splash scene are missing.
+# window takes the screen, the picture stays letterboxed) and back; the
+# button held while the window is minimised is cancelled and the next click
+# still counts; the back key on the title scene closes the window; a --scale
+# larger than the screen is reduced, with a console line saying so. Exits 77
+# (skipped) when the tools or the splash scene are missing.
 # Usage: smoke_test.sh GAME_DESKTOP ASSET_DIR
 set -uo pipefail
 
@@ -166,6 +167,64 @@ echo "full screen: bars $left / $right, $middle colours between them"
 xdotool key --window "$window" F11
 wait_for_size "$window_w" "$window_h" 5 || fail "F11 again did not return to ${window_w}x${window_h} (${w}x${h})"
 echo "full screen and back: ok"
+
+# The button held while the window is minimised: the finger is cancelled as
+# the game goes to the background, and the release, which the minimised
+# window never gets, leaves the window system counting the button as held;
+# the next click after the window is back must still reach the title scene
+# (its touch end logs "touch X Y").
+count_lines() { grep -c "$1" "$game_log"; }
+wait_for_count() {  # PATTERN N SECONDS: true once the log has N such lines
+    for _ in $(seq $(( $3 * 10 ))); do
+        [ "$(count_lines "$1")" -ge "$2" ] && return 0
+        kill -0 "$game_pid" 2>/dev/null || return 1
+        sleep 0.1
+    done
+    return 1
+}
+# The title scene takes touches from 1 s after its start, when it also
+# speaks the title.
+wait_for_line 'play "VARENTHI.mp3"' 10 || fail "the title scene did not speak its title"
+pauses=$(count_lines " effects pause-all")
+resumes=$(count_lines " effects resume-all")
+touches=$(count_lines " log dev: touch ")
+# An empty place of the title scene, design (150, 250) and (620, 250).
+y=$(awk "BEGIN { printf \"%d\", (1024 - 250) * $h / 1024 }")
+xdotool mousemove --window "$window" "$(awk "BEGIN { printf \"%d\", 150 * $w / 768 }")" "$y" mousedown 1
+xdotool windowminimize "$window"
+wait_for_count " effects pause-all" $(( pauses + 1 )) 10 ||
+    { xdotool mouseup 1; fail "minimised with the button held, the game did not go to the background"; }
+# The window manager has done with the minimising once it marks the window
+# hidden (it may move the focus on until then).
+wm_hidden() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
+for _ in $(seq 50); do wm_hidden && break; sleep 0.1; done
+wm_hidden || fail "the window manager did not minimise the window"
+xdotool mousemove 5 5 mouseup 1
+# Back: shown, with the focus, and the game in the foreground.
+back_in_front() {
+    ! wm_hidden && [ "$(xdotool getwindowfocus 2>/dev/null)" = "$window" ] &&
+        [ "$(count_lines " effects resume-all")" -gt "$resumes" ] &&
+        [ "$(count_lines " effects resume-all")" -eq "$(count_lines " effects pause-all")" ]
+}
+# Restoring, the window manager may hand the focus on once more; the
+# window is asked for again until it has kept the focus for half a second.
+steady=0
+for _ in $(seq 100); do
+    if back_in_front; then
+        steady=$(( steady + 1 ))
+        [ "$steady" -ge 5 ] && break
+    else
+        steady=0
+        xdotool windowactivate "$window" 2>/dev/null
+    fi
+    sleep 0.1
+done
+[ "$steady" -ge 5 ] || fail "the window did not come back with the focus"
+[ "$(count_lines " log dev: touch ")" -eq "$touches" ] || fail "the cancelled press ended as a touch"
+xdotool mousemove --window "$window" "$(awk "BEGIN { printf \"%d\", 620 * $w / 768 }")" "$y" click 1
+wait_for_count " log dev: touch " $(( touches + 1 )) 5 ||
+    fail "the first click after the window came back was lost"
+echo "minimised with the button held, and back: ok"
 
 # The title scene's back key asks the activity to close: the window goes.
 sleep 1
