@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/render/renderer.h"
@@ -149,6 +150,67 @@ TEST_F(TransitionTest, TransitionReplacedByAnotherSceneTakesItsIncomingSceneDown
     EXPECT_FALSE(in->isRunning());
     EXPECT_FALSE(out->isRunning());
     EXPECT_TRUE(events().isEnabled());
+}
+
+// Whatever replaces a transition before it has finished, both of its
+// scenes go for good: no timer or action of theirs runs afterwards.
+TEST_F(TransitionTest, ScenesOfATransitionReplacedMidwayKeepNoTimersOrActions) {
+    int ticks = 0;
+    auto keepBusy = [&](Scene* scene) {
+        scene->schedule([&](float) { ++ticks; }, 0.1f, "tick");
+        scene->getChildren().front()->runAction(MoveBy::create(10, Vec2(100, 0)));
+    };
+    keepBusy(out);
+    keepBusy(in);
+    director().replaceScene(TestFade::create(1.0f, in));
+    step(30);
+    EXPECT_GT(ticks, 0);
+    director().replaceScene(Scene::create());
+    step();
+    const int ticksAtTheSwitch = ticks;
+    const Vec2 outAt = out->getChildren().front()->getPosition();
+    const Vec2 inAt = in->getChildren().front()->getPosition();
+    step(120);
+    EXPECT_EQ(ticks, ticksAtTheSwitch);
+    EXPECT_EQ(out->getChildren().front()->getPosition(), outAt);
+    EXPECT_EQ(in->getChildren().front()->getPosition(), inAt);
+    for (Scene* scene : {out, in}) {
+        EXPECT_FALSE(scene->isScheduled("tick"));
+        EXPECT_EQ(scene->getChildren().front()->getNumberOfRunningActions(), 0u);
+    }
+}
+
+// Two scene changes asked in one frame (an exit button tapped twice before
+// the next frame): the second wins, the first transition and its scene are
+// dropped unseen, and the running scene leaves once.
+TEST_F(TransitionTest, TwoChangesAskedInOneFrameRunTheSecondOnly) {
+    int firstTimer = 0, outLate = 0;
+    in->scheduleOnce([&](float) { ++firstTimer; }, 0, "first");
+    out->getChildren().front()->runAction(
+        Sequence::create(DelayTime::create(3), CallFunc::create([&] { ++outLate; })));
+    RefPtr<TestFade> first = TestFade::create(1.0f, in);
+    Scene* second = sceneWith(InLayer::create());
+    size_t m = mark();
+    director().replaceScene(first.get());
+    TestFade* secondFade = TestFade::create(1.0f, second);
+    director().replaceScene(secondFade);
+    step();
+    EXPECT_EQ(director().getRunningScene(), secondFade);
+    step(150);
+    secondFade->finish();
+    step();
+    EXPECT_EQ(director().getRunningScene(), second);
+    EXPECT_EQ(linesSince(m), (std::vector<std::string>{"transition TestFade 1.0", "input off",
+                                                       "input on", "scene InLayer"}));
+    EXPECT_EQ(firstTimer, 0);
+    EXPECT_FALSE(in->isRunning());
+    EXPECT_FALSE(first->isRunning());
+    EXPECT_FALSE(out->isRunning());
+    step(120);
+    EXPECT_EQ(outLate, 0);  // its actions stopped as it left
+    first.reset();
+    step();
+    EXPECT_EQ(keepIn->referenceCount(), 1);  // only this test holds it now
 }
 
 TEST_F(TransitionTest, DrawsOutgoingThenIncomingThenItsOwnChildren) {
