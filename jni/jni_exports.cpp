@@ -17,6 +17,7 @@
 #include "engine/java/jni/jni_device.h"
 #include "engine/java/jni/jni_java_bridge.h"
 #include "engine/platform/event_log.h"
+#include "engine/platform/log.h"
 #include "frame/JavaClasses.h"
 #include "native_callbacks.h"
 
@@ -127,6 +128,10 @@ JNIEXPORT jboolean JNICALL Java_org_brightsalon_engine_EngineActivity_nativeSurf
 
 JNIEXPORT void JNICALL Java_org_brightsalon_engine_EngineActivity_nativeFrame(JNIEnv*, jclass,
                                                                               jint frames) {
+    if (frames < 0) {
+        engine::engineLog("frame count " + std::to_string(frames) + " ignored");
+        return;
+    }
     engine::stepFrames(frames);
 }
 
@@ -135,9 +140,20 @@ JNIEXPORT void JNICALL Java_org_brightsalon_engine_EngineActivity_nativeTouch(JN
                                                                               jint action, jfloat x,
                                                                               jfloat y) {
     const engine::Vec2 point(x, y);
-    if (action == 0) engine::touchDown(point);
-    if (action == 1) engine::touchMove(point);
-    if (action == 2) engine::touchUp(point);
+    switch (action) {
+        case 0:
+            engine::touchDown(point);
+            break;
+        case 1:
+            engine::touchMove(point);
+            break;
+        case 2:
+            engine::touchUp(point);
+            break;
+        default:
+            engine::engineLog("touch action " + std::to_string(action) +
+                              " ignored (0 down, 1 move, 2 up)");
+    }
 }
 
 JNIEXPORT void JNICALL Java_org_brightsalon_engine_EngineActivity_nativeKey(JNIEnv*, jclass,

@@ -97,9 +97,27 @@ public final class FrameHarness {
         EngineActivity.nativeFrame(60 + 70);
         check(logHas("scene LevelScreen"), "the title's play button leads to the level scene");
 
+        // Pause and resume with a finger down: the app's life-cycle handlers
+        // run, and the finger's late end after the return reaches no one.
+        int before = log().split("\n").length;
+        EngineActivity.nativeTouch(0, 100, 100);
         EngineActivity.nativePause();
         EngineActivity.nativeResume();
+        EngineActivity.nativeTouch(2, 100, 100);
         EngineActivity.nativeFrame(2);
+        int paused = lineAfter("effects pause-all", before - 1);
+        check(paused >= 0 && lineAfter("effects resume-all", paused) > paused,
+              "pause and resume run the app's background and foreground handlers");
+
+        // Garbage from the Java side: an unknown touch action and a negative
+        // frame count are logged and ignored.
+        EngineActivity.nativeTouch(7, 100, 100);
+        EngineActivity.nativeTouch(-1, Float.NaN, Float.POSITIVE_INFINITY);
+        EngineActivity.nativeFrame(-5);
+        EngineActivity.nativeFrame(1);
+        check(logHas("touch action 7 ignored") && logHas("touch action -1 ignored"),
+              "an unknown touch action is logged and ignored");
+        check(logHas("frame count -5 ignored"), "a negative frame count is logged and ignored");
 
         List<String> expected = Arrays.asList(
             "AppActivity.call_multilang (Ljava/lang/String;)V 13",
