@@ -34,8 +34,8 @@ protected:
                               std::to_string(static_cast<int>(t->getLocation().x)));
             };
         };
-        l->onTouchBegan = [this](engine::Touch* t, engine::Event*) {
-            got.push_back("began " + std::to_string(static_cast<int>(t->getLocation().x)));
+        l->onTouchBegan = [began = record("began")](engine::Touch* t, engine::Event* e) {
+            began(t, e);
             return true;
         };
         l->onTouchMoved = record("moved");
@@ -52,7 +52,7 @@ protected:
 
 TEST_F(PointerInputTest, TheButtonIsTheFingerAndAReleaseOutsideTheWindowEndsIt) {
     pointer.buttonDown(Vec2(100, 500));
-    pointer.buttonDown(Vec2(110, 500));  // another button's press while held
+    pointer.buttonDown(Vec2(110, 500));  // a second press while held
     pointer.motion(Vec2(300, 500));
     pointer.buttonUp(Vec2(900, -40));  // beyond the window's edge
     pointer.motion(Vec2(400, 500));    // the button is up: no finger
