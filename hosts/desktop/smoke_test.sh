@@ -128,7 +128,9 @@ if ! wait_for_line " scene SplashScreen" 15; then
     grep -q " scene " "$work/console.log" || skip "the splash scene is not there yet"
     fail "no splash scene in the console log"
 fi
-xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" || fail "the window has no icon"
+has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon ("; }
+for _ in $(seq 50); do has_icon && break; sleep 0.1; done
+has_icon || fail "the window has no icon ($(xprop -id "$window" _NET_WM_ICON 2>&1 | head -c 200))"
 settled_geometry
 echo "window size ${w}x${h}"
 [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ] || fail "the window ${w}x${h} exceeds the screen"
