@@ -66,7 +66,17 @@ xwininfo -root >/dev/null 2>&1 || { sleep 1; xwininfo -root >/dev/null 2>&1 || f
 # Full screen is the window manager's to grant.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
 pids+=($!)
-sleep 1
+# A property's text is read whole before it is searched: with pipefail, a
+# `grep -q` that stops reading early fails the pipe (xprop dies of SIGPIPE).
+property_has() {  # TEXT XPROP-ARGUMENTS...
+    local text=$1 value
+    shift
+    value=$(xprop "$@" 2>/dev/null)
+    [[ "$value" == *"$text"* ]]
+}
+wm_running() { property_has "window id" -root _NET_SUPPORTING_WM_CHECK; }
+for _ in $(seq 100); do wm_running && break; sleep 0.1; done
+wm_running || fail "openbox did not start"
 
 export SDL_AUDIODRIVER=dummy
 # Under the sanitizers, the X and driver libraries that SDL loads and unloads
@@ -128,41 +138,52 @@ if ! wait_for_line " scene SplashScreen" 15; then
     grep -q " scene " "$work/console.log" || skip "the splash scene is not there yet"
     fail "no splash scene in the console log"
 fi
-has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon ("; }
+has_icon() { property_has "Icon (" -id "$window" _NET_WM_ICON; }
 for _ in $(seq 50); do has_icon && break; sleep 0.1; done
-has_icon || fail "the window has no icon ($(xprop -id "$window" _NET_WM_ICON 2>&1 | head -c 200))"
+has_icon || fail "the window has no icon"
 settled_geometry
 echo "window size ${w}x${h}"
 [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ] || fail "the window ${w}x${h} exceeds the screen"
 [ $(( w * 4 - h * 3 )) -le 4 ] && [ $(( h * 3 - w * 4 )) -le 4 ] || fail "the window ${w}x${h} is not 3:4"
 [ "$h" -ge $(( screen_h * 8 / 10 )) ] || fail "the window ${w}x${h} is smaller than it could be"
 window_w=$w window_h=$h
-sleep 1.5  # the splash builds and switches input on
 
-# The play button, design (399, 409) with origin bottom left.
+# The play button, design (399, 409) with origin bottom left; clicked again
+# while the title scene does not come (a click before the window is shown is
+# lost).
 x=$(awk "BEGIN { printf \"%d\", 399 * $w / 768 }")
 y=$(awk "BEGIN { printf \"%d\", (1024 - 409) * $h / 1024 }")
-xdotool mousemove --window "$window" "$x" "$y" click 1
-wait_for_line " scene MainScreen" 15 || fail "the click on play did not lead to the title scene"
+for _ in $(seq 5); do
+    xdotool mousemove --window "$window" "$x" "$y" click 1
+    wait_for_line " scene MainScreen" 3 && break
+done
+wait_for_line " scene MainScreen" 1 || fail "the click on play did not lead to the title scene"
 echo "title scene reached"
 
-sleep 1
-capture "$work/window.png"
-colours=$(convert "$work/window.png" -format "%k" info:)
+for _ in $(seq 25); do
+    capture "$work/window.png"
+    colours=$(convert "$work/window.png" -format "%k" info:)
+    [ "$colours" -gt 16 ] && break
+    sleep 0.2
+done
 echo "window picture has $colours colours"
 [ "$colours" -gt 16 ] || fail "the window picture is blank ($colours colours)"
 
 # F11: full screen, the frame letterboxed between black bars; F11: back.
 xdotool key --window "$window" F11
 wait_for_size "$screen_w" "$screen_h" 5 || fail "F11 did not go full screen (the window is ${w}x${h})"
-sleep 0.5
-capture "$work/full.png"
 bar=$(( (screen_w - screen_h * 3 / 4) / 2 - 2 ))
-left=$(convert "$work/full.png" -crop "${bar}x${screen_h}+0+0" +repage -format "%[fx:maxima]" info:)
-right=$(convert "$work/full.png" -crop "${bar}x${screen_h}+$(( screen_w - bar ))+0" +repage \
-        -format "%[fx:maxima]" info:)
-middle=$(convert "$work/full.png" -crop "$(( screen_w - 2 * bar - 8 ))x${screen_h}+$(( bar + 4 ))+0" \
-         +repage -format "%k" info:)
+letterboxed() {  # sets left, right (the bars' brightest value) and middle (colours)
+    capture "$work/full.png"
+    left=$(convert "$work/full.png" -crop "${bar}x${screen_h}+0+0" +repage -format "%[fx:maxima]" info:)
+    right=$(convert "$work/full.png" -crop "${bar}x${screen_h}+$(( screen_w - bar ))+0" +repage \
+            -format "%[fx:maxima]" info:)
+    middle=$(convert "$work/full.png" -crop "$(( screen_w - 2 * bar - 8 ))x${screen_h}+$(( bar + 4 ))+0" \
+             +repage -format "%k" info:)
+    [ "$left" = "0" ] && [ "$right" = "0" ] && [ "$middle" -gt 16 ]
+}
+# The frame is drawn at the new size with the next frames.
+for _ in $(seq 25); do letterboxed && break; sleep 0.2; done
 echo "full screen: bars $left / $right, $middle colours between them"
 [ "$left" = "0" ] && [ "$right" = "0" ] || fail "full screen is not letterboxed (bars $left / $right)"
 [ "$middle" -gt 16 ] || fail "the full-screen picture is blank"
@@ -198,7 +219,7 @@ wait_for_count " effects pause-all" $(( pauses + 1 )) 10 ||
     { xdotool mouseup 1; fail "minimised with the button held, the game did not go to the background"; }
 # The window manager has done with the minimising once it marks the window
 # hidden (it may move the focus on until then).
-wm_hidden() { xprop -id "$window" _NET_WM_STATE 2>/dev/null | grep -q _NET_WM_STATE_HIDDEN; }
+wm_hidden() { property_has _NET_WM_STATE_HIDDEN -id "$window" _NET_WM_STATE; }
 for _ in $(seq 50); do wm_hidden && break; sleep 0.1; done
 wm_hidden || fail "the window manager did not minimise the window"
 xdotool mousemove 5 5 mouseup 1
@@ -229,9 +250,13 @@ wait_for_count " log dev: touch " $(( touches + 1 )) 5 ||
 echo "minimised with the button held, and back: ok"
 
 # The title scene's back key asks the activity to close: the window goes.
-sleep 1
-xdotool key --window "$window" Escape
-for _ in $(seq 100); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+# (The title listens to keys from 1 s after its start; a key before that is
+# pressed again.)
+for _ in $(seq 5); do
+    xdotool key --window "$window" Escape 2>/dev/null
+    for _ in $(seq 30); do kill -0 "$game_pid" 2>/dev/null || break; sleep 0.1; done
+    kill -0 "$game_pid" 2>/dev/null || break
+done
 kill -0 "$game_pid" 2>/dev/null && fail "the back key on the title scene did not close the window"
 wait "$game_pid"
 status=$?
