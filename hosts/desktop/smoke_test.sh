@@ -119,22 +119,25 @@ wait_for_size() {  # W H SECONDS: true once the window has that size
 
 # Without --scale: the largest window of the frame's shape that fits.
 # xdotool finds the window as soon as it is named, before the host has shown
-# it, sized it to the window manager's frame and set its icon; the first
-# scene starts after all of that.
+# it and printed its first lines; the icon and the host's resize to the
+# window manager's frame reach the X server once the host's frame loop runs.
 start_game "$work/console.log"
 echo "window $window opened"
 if ! wait_for_line " scene SplashScreen" 15; then
     grep -q " scene " "$work/console.log" || skip "the splash scene is not there yet"
     fail "no splash scene in the console log"
 fi
-xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon (" || fail "the window has no icon"
+# The icon reaches the X server when the host's requests are next flushed.
+has_icon() { xprop -id "$window" _NET_WM_ICON 2>/dev/null | grep -q "Icon ("; }
+for _ in $(seq 100); do has_icon && break; sleep 0.1; done
+has_icon || fail "the window has no icon"
+sleep 1.5  # the splash builds and switches input on
 settled_geometry
 echo "window size ${w}x${h}"
 [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ] || fail "the window ${w}x${h} exceeds the screen"
 [ $(( w * 4 - h * 3 )) -le 4 ] && [ $(( h * 3 - w * 4 )) -le 4 ] || fail "the window ${w}x${h} is not 3:4"
 [ "$h" -ge $(( screen_h * 8 / 10 )) ] || fail "the window ${w}x${h} is smaller than it could be"
 window_w=$w window_h=$h
-sleep 1.5  # the splash builds and switches input on
 
 # The play button, design (399, 409) with origin bottom left.
 x=$(awk "BEGIN { printf \"%d\", 399 * $w / 768 }")
