@@ -1,6 +1,8 @@
 // The dress-up scene as built, its timers, its character wearing the chosen
 // look, and the ways out of it.
 
+#include <algorithm>
+
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/scene/layer.h"
@@ -249,6 +251,37 @@ TEST_F(DressupBuildTest, TheBackKeyDropsAPendingMenuChange) {
     EXPECT_FALSE(view->isScheduled(DressupView::kNavigateKey));
     advance(1.5);
     EXPECT_EQ(sceneChangesLogged(since), 1);
+}
+
+// The finish's phase burst comes 0.5 s after it: leaving before then takes
+// it along instead of sounding it over the level screen's fade.
+TEST_F(DressupBuildTest, LeavingRightAfterTheFinishDropsItsBurstStillToCome) {
+    struct Case {
+        const char* way;
+        bool backKey;
+    };
+    const Case cases[] = {{"back key after the finish", true},
+                          {"finish while the menu's change is pending", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        openDressup();
+        const size_t effects = playedEffects().size();
+        if (c.backKey) {
+            tapDone();
+            advance(0.2);
+            keyBack();
+        } else {
+            tapMenu();
+            advance(0.3);
+            tapDone();
+        }
+        advance(1.5);
+        const std::vector<std::string> after = effectsSince(effects);
+        EXPECT_EQ(std::count(after.begin(), after.end(), "particle.mp3"), 0);
+        EXPECT_NE(layerAs<LevelScreen>(), nullptr);
+        TearDown();
+        SetUp();
+    }
 }
 
 TEST_F(DressupBuildTest, TheBackKeyDropsTheBuildsInputTimer) {

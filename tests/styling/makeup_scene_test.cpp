@@ -1,5 +1,7 @@
 // The makeup scene as it is built, its opening voice and the ways out.
 
+#include <algorithm>
+
 #include "engine/director/director.h"
 #include "frame/LevelScreen.h"
 #include "frame/ParticleSetup.h"
@@ -234,6 +236,23 @@ TEST_P(LeavingButtons, LeadAwayHalfASecondAfterTheTapAndStopTheSoundsThen) {
     } else {
         EXPECT_TRUE(transitionBrings<LevelScreen>(1.0f));
     }
+}
+
+// The eighth category's first application just after the tap: its completion
+// would come 0.6 s into the round fade, over the next scene.
+TEST_P(LeavingButtons, DropTheCompletionThatWasStillToCome) {
+    openMakeup();
+    for (int c = kMakeupEyeBall; c <= kMakeupCategoryCount; ++c) makeup->categoryDone[c] = true;
+    makeup->doneCount = kMakeupCategoryCount - 1;
+    tapNode(GetParam().next ? makeup->nextButton : makeup->menuButton);
+    advance(0.1);
+    tapThumb(kMakeupHair, 2);
+    ASSERT_EQ(makeup->doneCount, kMakeupCategoryCount);
+    const size_t effects = playedEffects().size();
+    advance(2.0);
+    const std::vector<std::string> after = effectsSince(effects);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "WOW I AM READY .mp3"), 0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "particle.mp3"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Makeup, LeavingButtons,

@@ -1,5 +1,7 @@
 // Which touches the makeup scene answers, the back key and the eyes.
 
+#include <algorithm>
+
 #include "engine/director/director.h"
 #include "frame/LevelScreen.h"
 #include "frame/TransitionRoundFade.h"
@@ -193,6 +195,21 @@ TEST_F(BackKey, CancelsAPendingNextButtonChange) {
     EXPECT_TRUE(transitionBrings<LevelScreen>(1.0f));
     advance(0.5);
     EXPECT_FALSE(transitionBrings<DressupView>(1.0f));
+}
+
+TEST_F(BackKey, DropsTheCompletionsBurstStillToCome) {
+    openMakeup();
+    advance(1.1);  // the key listener is in
+    for (int c = kMakeupEyeBall; c <= kMakeupCategoryCount; ++c) makeup->categoryDone[c] = true;
+    makeup->doneCount = kMakeupCategoryCount - 1;
+    tapThumb(kMakeupHair, 2);
+    advance(1.0);
+    ASSERT_EQ(timesPlayed("WOW I AM READY .mp3"), 1);
+    const size_t effects = playedEffects().size();
+    keyBack();  // the phase burst was due 0.1 s after the ready voice
+    advance(1.5);
+    const std::vector<std::string> after = effectsSince(effects);
+    EXPECT_EQ(std::count(after.begin(), after.end(), "particle.mp3"), 0);
 }
 
 TEST_F(Eyes, FollowTheFingerAHundredthOfTheWayAndGoHomeAtTheEnd) {
