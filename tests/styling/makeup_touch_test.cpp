@@ -248,4 +248,22 @@ TEST_F(Eyes, GoHomeWhenTheTouchIsCancelled) {
     EXPECT_EQ(makeup->eyeBallSprite->getPosition(), home);
 }
 
+// A second finger's thumbnail tap switches input off for half a second; the
+// first finger, lifted in that time, sends no end that would bring the eyes
+// back.
+TEST_F(Eyes, GoHomeWhenAThumbnailTapPausesInputUnderAFingerThatFollowed) {
+    openMakeup();
+    const engine::Vec2 home = makeup->eyeBallHome;
+    down(100, 300, 0);
+    move(home.x + 300, home.y, 0);
+    ASSERT_NE(makeup->eyeBallSprite->getPosition(), home);
+    const engine::Vec2 thumb = onScreen(makeup->thumbnail(kMakeupHair, 2));
+    down(thumb.x, thumb.y, 1);
+    ASSERT_FALSE(inputOn());
+    up(thumb.x, thumb.y, 1);
+    up(home.x + 300, home.y, 0);  // dropped: input is off
+    advance(1.0);
+    EXPECT_EQ(makeup->eyeBallSprite->getPosition(), home);
+}
+
 }  // namespace
