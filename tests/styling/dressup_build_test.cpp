@@ -1,8 +1,6 @@
 // The dress-up scene as built, its timers, its character wearing the chosen
 // look, and the ways out of it.
 
-#include <algorithm>
-
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
 #include "engine/scene/layer.h"
@@ -276,8 +274,7 @@ TEST_F(DressupBuildTest, LeavingRightAfterTheFinishDropsItsBurstStillToCome) {
             tapDone();
         }
         advance(1.5);
-        const std::vector<std::string> after = effectsSince(effects);
-        EXPECT_EQ(std::count(after.begin(), after.end(), "particle.mp3"), 0);
+        EXPECT_EQ(timesPlayed("particle.mp3", effects), 0);
         EXPECT_NE(layerAs<LevelScreen>(), nullptr);
         TearDown();
         SetUp();

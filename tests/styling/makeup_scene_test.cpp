@@ -1,7 +1,5 @@
 // The makeup scene as it is built, its opening voice and the ways out.
 
-#include <algorithm>
-
 #include "engine/director/director.h"
 #include "frame/LevelScreen.h"
 #include "frame/ParticleSetup.h"
@@ -250,9 +248,8 @@ TEST_P(LeavingButtons, DropTheCompletionThatWasStillToCome) {
     ASSERT_EQ(makeup->doneCount, kMakeupCategoryCount);
     const size_t effects = playedEffects().size();
     advance(2.0);
-    const std::vector<std::string> after = effectsSince(effects);
-    EXPECT_EQ(std::count(after.begin(), after.end(), "WOW I AM READY .mp3"), 0);
-    EXPECT_EQ(std::count(after.begin(), after.end(), "particle.mp3"), 0);
+    EXPECT_EQ(timesPlayed("WOW I AM READY .mp3", effects), 0);
+    EXPECT_EQ(timesPlayed("particle.mp3", effects), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Makeup, LeavingButtons,

@@ -1,7 +1,5 @@
 // Which touches the makeup scene answers, the back key and the eyes.
 
-#include <algorithm>
-
 #include "engine/director/director.h"
 #include "frame/LevelScreen.h"
 #include "frame/TransitionRoundFade.h"
@@ -208,8 +206,7 @@ TEST_F(BackKey, DropsTheCompletionsBurstStillToCome) {
     const size_t effects = playedEffects().size();
     keyBack();  // the phase burst was due 0.1 s after the ready voice
     advance(1.5);
-    const std::vector<std::string> after = effectsSince(effects);
-    EXPECT_EQ(std::count(after.begin(), after.end(), "particle.mp3"), 0);
+    EXPECT_EQ(timesPlayed("particle.mp3", effects), 0);
 }
 
 TEST_F(Eyes, FollowTheFingerAHundredthOfTheWayAndGoHomeAtTheEnd) {
