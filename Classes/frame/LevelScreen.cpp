@@ -244,6 +244,10 @@ void LevelScreen::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != kBackKey) return;
     demoClass::QELPromotion_HideMoreButton();
     unscheduleAllCallbacks();
+    // A language just chosen over this scene has its own rebuild of the title
+    // pending; the round fade below goes there already, and a second change
+    // would cut it short.
+    if (MultiLanguage1) MultiLanguage1->unscheduleAllCallbacks();
     engine::audio().stopAllEffects();
     replaceThroughRoundFade(MainScreen::createScene());
 }

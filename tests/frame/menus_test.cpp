@@ -324,6 +324,28 @@ TEST_F(FrameTest, ALanguageChosenOverTheLevelSceneRebuildsTheTitleDirectly) {
     EXPECT_FALSE(runningScene()->isTransition());
 }
 
+// The back key released within the tenth of a second before the rebuild: the
+// level scene leaves through its round fade, and the overlay's pending rebuild
+// must not cut that fade short with a second title scene.
+TEST_F(FrameTest, TheBackKeyRightAfterALanguageChoiceOverTheLevelSceneLeavesOnce) {
+    bootToLevel();
+    tap(168, 961);
+    const engine::Vec2 german = languageButtonAt(2);
+    tap(german.x, german.y);
+    const int titlesBefore = countJavaCalls("AnalyticsTracker.sendScreen");
+    keyBack();
+    advance(0.5);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_TRUE(runningScene()->isTransition());
+    advance(1.0);
+    EXPECT_EQ(countJavaCalls("AnalyticsTracker.sendScreen") - titlesBefore, 1);
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
+    EXPECT_NE(layerAs<MainScreen>(), nullptr);
+    EXPECT_NE(spriteShowing("MS_Title10.png"), nullptr);
+    EXPECT_EQ(LanguageID, 10);
+    EXPECT_TRUE(GameSession::inputOn());
+}
+
 TEST_F(FrameTest, AnyKeyClosesTheOverlayOverTheTitleWithoutAClickOrJavaExit) {
     for (int code : {6, 4, 82}) {
         SCOPED_TRACE(code);
