@@ -482,6 +482,24 @@ TEST_F(FrameTest, TheHomeButtonReturnsToTheTitleAfterItsPulse) {
     EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
 }
 
+// The overlay opens and closes at once, so the language button can be tapped
+// again while its 0.4 s pulse still runs; each pulse still returns it to its
+// resting size.
+TEST_F(FrameTest, TheLevelLanguageButtonTappedDuringItsPulseKeepsItsSize) {
+    bootToLevel();
+    auto* button = layerAs<LevelScreen>()->languageButton;
+    const float restX = button->getScaleX();
+    const float restY = button->getScaleY();
+    for (int round = 0; round < 10; ++round) {
+        tap(168, 961);
+        ASSERT_NE(firstOf<LanguageSelection>(), nullptr);
+        tap(675, 850 + 44);
+    }
+    advance(1.0);
+    EXPECT_FLOAT_EQ(button->getScaleX(), restX);
+    EXPECT_FLOAT_EQ(button->getScaleY(), restY);
+}
+
 // --- activities' entry -------------------------------------------------------------
 
 TEST_F(FrameTest, TheSpaSetsTheTallScreenShiftAndTheMakeupItsLevel) {
