@@ -255,6 +255,9 @@ void LevelScreen::onKeyReleased(int keyCode, engine::Event*) {
         return;
     }
     if (keyCode != kBackKey) return;
+    // The round fade takes input away from the next frame on; a tap or key
+    // before then would start a second change of scene.
+    Touch_Disable();
     demoClass::QELPromotion_HideMoreButton();
     unscheduleAllCallbacks();
     // A language just chosen over this scene has its own rebuild of the title

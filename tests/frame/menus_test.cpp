@@ -482,6 +482,41 @@ TEST_F(FrameTest, TheHomeButtonReturnsToTheTitleAfterItsPulse) {
     EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
 }
 
+// The round fade that the back key asks for starts on the next frame; what
+// arrives before it must not start a second change of scene.
+struct AfterLevelBackKey {
+    const char* what;
+    void (*then)(GameFixture&);
+};
+
+class LevelBackKeyTest : public FrameTest, public testing::WithParamInterface<AfterLevelBackKey> {};
+
+TEST_P(LevelBackKeyTest, NothingElseStartsASceneChangeBeforeTheFade) {
+    bootToLevel();
+    const int screensBefore = countJavaCalls("AnalyticsTracker.sendScreen");
+    keyBack();
+    GetParam().then(*this);
+    advance(0.6);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_TRUE(runningScene()->isTransition());
+    advance(0.6);
+    EXPECT_EQ(countJavaCalls("AnalyticsTracker.sendScreen") - screensBefore, 1);
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
+    EXPECT_NE(layerAs<MainScreen>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, LevelBackKeyTest,
+    testing::Values(AfterLevelBackKey{"door", [](GameFixture& f) { f.tap(486, 739); }},
+                    AfterLevelBackKey{"backKey", [](GameFixture& f) { f.keyBack(); }},
+                    AfterLevelBackKey{"backKeyAfterBackground",
+                                      [](GameFixture& f) {
+                                          f.background();
+                                          f.foreground();
+                                          f.keyBack();
+                                      }}),
+    [](const testing::TestParamInfo<AfterLevelBackKey>& param) { return param.param.what; });
+
 // The overlay opens and closes at once, so the language button can be tapped
 // again while its 0.4 s pulse still runs; each pulse still returns it to its
 // resting size.
