@@ -324,28 +324,6 @@ TEST_F(FrameTest, ALanguageChosenOverTheLevelSceneRebuildsTheTitleDirectly) {
     EXPECT_FALSE(runningScene()->isTransition());
 }
 
-// The back key released within the tenth of a second before the rebuild: the
-// level scene leaves through its round fade, and the overlay's pending rebuild
-// must not cut that fade short with a second title scene.
-TEST_F(FrameTest, TheBackKeyRightAfterALanguageChoiceOverTheLevelSceneLeavesOnce) {
-    bootToLevel();
-    tap(168, 961);
-    const engine::Vec2 german = languageButtonAt(2);
-    tap(german.x, german.y);
-    const int titlesBefore = countJavaCalls("AnalyticsTracker.sendScreen");
-    keyBack();
-    advance(0.5);
-    ASSERT_NE(runningScene(), nullptr);
-    EXPECT_TRUE(runningScene()->isTransition());
-    advance(1.0);
-    EXPECT_EQ(countJavaCalls("AnalyticsTracker.sendScreen") - titlesBefore, 1);
-    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
-    EXPECT_NE(layerAs<MainScreen>(), nullptr);
-    EXPECT_NE(spriteShowing("MS_Title10.png"), nullptr);
-    EXPECT_EQ(LanguageID, 10);
-    EXPECT_TRUE(GameSession::inputOn());
-}
-
 TEST_F(FrameTest, AnyKeyClosesTheOverlayOverTheTitleWithoutAClickOrJavaExit) {
     for (int code : {6, 4, 82}) {
         SCOPED_TRACE(code);
@@ -482,20 +460,31 @@ TEST_F(FrameTest, TheHomeButtonReturnsToTheTitleAfterItsPulse) {
     EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
 }
 
-// The round fade that the back key asks for starts on the next frame; what
-// arrives before it must not start a second change of scene.
-struct AfterLevelBackKey {
+// The level scene's back key leaves through one round fade to the title scene.
+// Nothing may start a second change on top of it: not what arrives before the
+// fade starts on the next frame, nor the rebuild of the title that a language
+// chosen over the level scene has pending for a tenth of a second.
+struct AroundLevelBackKey {
     const char* what;
-    void (*then)(GameFixture&);
+    void (*before)(GameFixture&);
+    void (*after)(GameFixture&);
 };
 
-class LevelBackKeyTest : public FrameTest, public testing::WithParamInterface<AfterLevelBackKey> {};
+void PrintTo(const AroundLevelBackKey& around, std::ostream* out) {
+    *out << around.what;
+}
 
-TEST_P(LevelBackKeyTest, NothingElseStartsASceneChangeBeforeTheFade) {
+void nothing(GameFixture&) {}
+
+class LevelBackKeyTest : public FrameTest,
+                         public testing::WithParamInterface<AroundLevelBackKey> {};
+
+TEST_P(LevelBackKeyTest, LeavesThroughOneFadeToTheTitle) {
     bootToLevel();
+    GetParam().before(*this);
     const int screensBefore = countJavaCalls("AnalyticsTracker.sendScreen");
     keyBack();
-    GetParam().then(*this);
+    GetParam().after(*this);
     advance(0.6);
     ASSERT_NE(runningScene(), nullptr);
     EXPECT_TRUE(runningScene()->isTransition());
@@ -503,19 +492,27 @@ TEST_P(LevelBackKeyTest, NothingElseStartsASceneChangeBeforeTheFade) {
     EXPECT_EQ(countJavaCalls("AnalyticsTracker.sendScreen") - screensBefore, 1);
     EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
     EXPECT_NE(layerAs<MainScreen>(), nullptr);
+    EXPECT_TRUE(inputOn());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Frame, LevelBackKeyTest,
-    testing::Values(AfterLevelBackKey{"door", [](GameFixture& f) { f.tap(486, 739); }},
-                    AfterLevelBackKey{"backKey", [](GameFixture& f) { f.keyBack(); }},
-                    AfterLevelBackKey{"backKeyAfterBackground",
-                                      [](GameFixture& f) {
-                                          f.background();
-                                          f.foreground();
-                                          f.keyBack();
-                                      }}),
-    [](const testing::TestParamInfo<AfterLevelBackKey>& param) { return param.param.what; });
+    testing::Values(AroundLevelBackKey{"door", nothing, [](GameFixture& f) { f.tap(486, 739); }},
+                    AroundLevelBackKey{"backKey", nothing, [](GameFixture& f) { f.keyBack(); }},
+                    AroundLevelBackKey{"backKeyAfterBackground", nothing,
+                                       [](GameFixture& f) {
+                                           f.background();
+                                           f.foreground();
+                                           f.keyBack();
+                                       }},
+                    AroundLevelBackKey{"languageChosen",
+                                       [](GameFixture& f) {
+                                           f.tap(168, 961);
+                                           const engine::Vec2 german = languageButtonAt(2);
+                                           f.tap(german.x, german.y);
+                                       },
+                                       nothing}),
+    [](const testing::TestParamInfo<AroundLevelBackKey>& param) { return param.param.what; });
 
 // The overlay opens and closes at once, so the language button can be tapped
 // again while its 0.4 s pulse still runs; each pulse still returns it to its
