@@ -42,6 +42,14 @@ const Placement kDoors[5] = {{"", 0, 0},
                              {"LS_Level4.png", 490, 509}};
 const Placement kTrees[3] = {{"", 0, 0}, {"LS_tree_1.png", 1, 913}, {"LS_tree_2.png", 384, 122}};
 
+// The two buttons' resting scales, which every pulse starts from and returns to.
+Vec2 languageButtonScale() {
+    return {0.8f * POSX(), 0.8f * POSY() * btn_scaleY};
+}
+Vec2 homeButtonScale() {
+    return {POSX(), POSY() * btn_scaleY};
+}
+
 engine::Sprite* placeSprite(engine::Node* parent, const Placement& p, int z) {
     auto* sprite = engine::Sprite::create(p.picture);
     sprite->setPosition(p.x * POSX(), p.y * POSY());
@@ -110,11 +118,11 @@ bool LevelScreen::init() {
 
     languageButton = engine::Sprite::create("MS_multy.png");
     languageButton->setPosition(168 * px, 961 * py);
-    languageButton->setScale(0.8f * px, 0.8f * py * btn_scaleY);
+    languageButton->setScale(languageButtonScale().x, languageButtonScale().y);
     addChild(languageButton, 2);
     homeButton = engine::Sprite::create("Setting_home.png");
     homeButton->setPosition(54 * px, 962 * py);
-    homeButton->setScale(px, py * btn_scaleY);
+    homeButton->setScale(homeButtonScale().x, homeButtonScale().y);
     addChild(homeButton, 2);
 
     addTouchListener(
@@ -174,7 +182,12 @@ void LevelScreen::EnabledKeyBack() {
     addKeyReleaseListener(this, [this](int keyCode) { onKeyReleased(keyCode, nullptr); });
 }
 
-void LevelScreen::pulseButton(engine::Sprite* button) {
+void LevelScreen::pulseButton(engine::Sprite* button, Vec2 restingScale) {
+    // The overlay can be closed and the button tapped again within the 0.4 s
+    // of its pulse: a pulse begun from the grown scale would end there, and
+    // the button would grow a little with every such tap.
+    button->stopAllActions();
+    button->setScale(restingScale.x, restingScale.y);
     pulseFromCurrentScale(button, 0.2f);
 }
 
@@ -187,14 +200,14 @@ bool LevelScreen::onTouchBegan(engine::Touch* touch, engine::Event*) {
     const Vec2 doorPoint = buildingLayer->convertTouchToNodeSpace(touch);
     if (languageButton->getBoundingBox().containsPoint(touchPoint)) {
         Tap_Sound();
-        pulseButton(languageButton);
+        pulseButton(languageButton, languageButtonScale());
         demoClass::QELPromotion_HideMoreButton();
         MultiLanguage1 = LanguageSelection::create();
         if (MultiLanguage1) addChild(MultiLanguage1.get(), LanguageSelection::kOverlayZ);
     } else if (homeButton->getBoundingBox().containsPoint(touchPoint)) {
         Tap_Sound();
         Touch_Disable();
-        pulseButton(homeButton);
+        pulseButton(homeButton, homeButtonScale());
         demoClass::QELPromotion_HideMoreButton();
         scheduleOnce([this](float) { NavigateToMain(); }, 0.4f, "LevelScreen::NavigateToMain");
     }
@@ -242,8 +255,15 @@ void LevelScreen::onKeyReleased(int keyCode, engine::Event*) {
         return;
     }
     if (keyCode != kBackKey) return;
+    // The round fade takes input away from the next frame on; a tap or key
+    // before then would start a second change of scene.
+    Touch_Disable();
     demoClass::QELPromotion_HideMoreButton();
     unscheduleAllCallbacks();
+    // A language just chosen over this scene has its own rebuild of the title
+    // pending; the round fade below goes there already, and a second change
+    // would cut it short.
+    if (MultiLanguage1) MultiLanguage1->unscheduleAllCallbacks();
     engine::audio().stopAllEffects();
     replaceThroughRoundFade(MainScreen::createScene());
 }

@@ -54,6 +54,6 @@ public:
 
 private:
     void buildClouds();
-    void pulseButton(engine::Sprite* button);
+    void pulseButton(engine::Sprite* button, engine::Vec2 restingScale);
     engine::Vec2 layerPoint(engine::Touch* touch) const;
 };

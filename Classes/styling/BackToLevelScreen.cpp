@@ -6,9 +6,16 @@
 #include "frame/LevelScreen.h"
 #include "frame/TransitionRoundFade.h"
 
-void leaveForLevelScreen(engine::Node* scene) {
-    engine::audio().stopAllEffects();
+void dropPendingWork(engine::Node* scene, engine::Node* celebration) {
     scene->unscheduleAllCallbacks();
+    if (celebration != nullptr && celebration->getParent() == scene) {
+        celebration->unscheduleAllCallbacks();
+    }
+}
+
+void leaveForLevelScreen(engine::Node* scene, engine::Node* celebration) {
+    engine::audio().stopAllEffects();
+    dropPendingWork(scene, celebration);
     engine::audio().stopAllEffects();
     replaceThroughRoundFade(LevelScreen::createScene());
 }

@@ -168,10 +168,10 @@ engine::Sprite* DressupView::outfitSpriteOf(int category) {
 
 void DressupView::navigate() {
     engine::Scene* level = LevelScreen::createScene();
-    // A panel tap in the last half second before leaving would switch input
-    // on in the middle of the round fade; the fade switches it on itself
-    // when it is over.
-    unschedule(kTouchEnableKey);
+    // Nothing pending outlasts the scene: a panel tap's input switch would
+    // turn input on in the middle of the round fade (the fade does that
+    // itself when it is over), and the finish's burst would sound over it.
+    dropPendingWork(this, par_dressup);
     replaceThroughRoundFade(level);
 }
 
@@ -196,5 +196,5 @@ void DressupView::EnabledKeyBack() {
 }
 
 void DressupView::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode == kBackKey) leaveForLevelScreen(this);
+    if (keyCode == kBackKey) leaveForLevelScreen(this, par_dressup);
 }

@@ -12,6 +12,7 @@
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
 #include "frame/NodeHelpers.h"
+#include "frame/ParticleSetup.h"
 #include "frame/SceneInput.h"
 #include "styling/BackToLevelScreen.h"
 #include "styling/MakeupView.h"
@@ -177,5 +178,5 @@ void MakeupView::EnabledKeyBack() {
 }
 
 void MakeupView::onKeyReleased(int keyCode, engine::Event*) {
-    if (keyCode == kBackKey) leaveForLevelScreen(this);
+    if (keyCode == kBackKey) leaveForLevelScreen(this, Particlemakeup);
 }

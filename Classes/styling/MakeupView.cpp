@@ -15,6 +15,7 @@
 #include "frame/SceneFactory.h"
 #include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
+#include "styling/BackToLevelScreen.h"
 #include "styling/DressupView.h"
 #include "styling/MakeupLayout.h"
 
@@ -200,10 +201,11 @@ void MakeupView::navigate() {
     } else {
         return;
     }
-    // A thumbnail tap in the last half second before leaving would switch
-    // input on in the middle of the round fade; the fade switches it on
-    // itself when it is over.
-    unschedule(kTouchEnableKey);
+    // Nothing pending outlasts the scene: a thumbnail tap's input switch
+    // would turn input on in the middle of the round fade (the fade does
+    // that itself when it is over), and a completion or an item's voice
+    // still to come would sound over the next scene.
+    dropPendingWork(this, Particlemakeup);
     replaceThroughRoundFade(next);
 }
 

@@ -130,16 +130,17 @@ wait_for_size() {  # W H SECONDS: true once the window has that size
 
 # Without --scale: the largest window of the frame's shape that fits.
 # xdotool finds the window as soon as it is named, before the host has shown
-# it, sized it to the window manager's frame and set its icon; the first
-# scene starts after all of that.
+# it and printed its first lines; the icon and the host's resize to the
+# window manager's frame reach the X server once the host's frame loop runs.
 start_game "$work/console.log"
 echo "window $window opened"
 if ! wait_for_line " scene SplashScreen" 15; then
     grep -q " scene " "$work/console.log" || skip "the splash scene is not there yet"
     fail "no splash scene in the console log"
 fi
+# The icon reaches the X server when the host's requests are next flushed.
 has_icon() { property_has "Icon (" -id "$window" _NET_WM_ICON; }
-for _ in $(seq 50); do has_icon && break; sleep 0.1; done
+for _ in $(seq 100); do has_icon && break; sleep 0.1; done
 has_icon || fail "the window has no icon"
 settled_geometry
 echo "window size ${w}x${h}"

@@ -460,6 +460,78 @@ TEST_F(FrameTest, TheHomeButtonReturnsToTheTitleAfterItsPulse) {
     EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
 }
 
+// The level scene's back key leaves through one round fade to the title scene.
+// Nothing may start a second change on top of it: not what arrives before the
+// fade starts on the next frame, nor the rebuild of the title that a language
+// chosen over the level scene has pending for a tenth of a second.
+struct AroundLevelBackKey {
+    const char* what;
+    void (*before)(GameFixture&);
+    void (*after)(GameFixture&);
+};
+
+void PrintTo(const AroundLevelBackKey& around, std::ostream* out) {
+    *out << around.what;
+}
+
+void nothing(GameFixture&) {}
+
+class LevelBackKeyTest : public FrameTest,
+                         public testing::WithParamInterface<AroundLevelBackKey> {};
+
+TEST_P(LevelBackKeyTest, LeavesThroughOneFadeToTheTitle) {
+    bootToLevel();
+    GetParam().before(*this);
+    const int screensBefore = countJavaCalls("AnalyticsTracker.sendScreen");
+    keyBack();
+    GetParam().after(*this);
+    advance(0.6);
+    ASSERT_NE(runningScene(), nullptr);
+    EXPECT_TRUE(runningScene()->isTransition());
+    advance(0.6);
+    EXPECT_EQ(countJavaCalls("AnalyticsTracker.sendScreen") - screensBefore, 1);
+    EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
+    EXPECT_NE(layerAs<MainScreen>(), nullptr);
+    EXPECT_TRUE(inputOn());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Frame, LevelBackKeyTest,
+    testing::Values(AroundLevelBackKey{"door", nothing, [](GameFixture& f) { f.tap(486, 739); }},
+                    AroundLevelBackKey{"backKey", nothing, [](GameFixture& f) { f.keyBack(); }},
+                    AroundLevelBackKey{"backKeyAfterBackground", nothing,
+                                       [](GameFixture& f) {
+                                           f.background();
+                                           f.foreground();
+                                           f.keyBack();
+                                       }},
+                    AroundLevelBackKey{"languageChosen",
+                                       [](GameFixture& f) {
+                                           f.tap(168, 961);
+                                           const engine::Vec2 german = languageButtonAt(2);
+                                           f.tap(german.x, german.y);
+                                       },
+                                       nothing}),
+    [](const testing::TestParamInfo<AroundLevelBackKey>& param) { return param.param.what; });
+
+// The overlay opens and closes at once, so the language button can be tapped
+// again while its 0.4 s pulse still runs; each pulse still returns it to its
+// resting size.
+TEST_F(FrameTest, TheLevelLanguageButtonTappedDuringItsPulseKeepsItsSize) {
+    bootToLevel();
+    auto* button = layerAs<LevelScreen>()->languageButton;
+    const float restX = button->getScaleX();
+    const float restY = button->getScaleY();
+    for (int round = 0; round < 10; ++round) {
+        tap(168, 961);
+        ASSERT_NE(firstOf<LanguageSelection>(), nullptr);
+        tap(675, 850 + 44);
+    }
+    advance(1.0);
+    EXPECT_FLOAT_EQ(button->getScaleX(), restX);
+    EXPECT_FLOAT_EQ(button->getScaleY(), restY);
+}
+
 // --- activities' entry -------------------------------------------------------------
 
 TEST_F(FrameTest, TheSpaSetsTheTallScreenShiftAndTheMakeupItsLevel) {

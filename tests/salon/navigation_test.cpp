@@ -62,6 +62,26 @@ TEST_F(NavigationTest, TheBackKeyWorksFromOneSecondOnAndOnlyThatKey) {
     EXPECT_TRUE(transitionBrings<LevelScreen>(1.0f));
 }
 
+// The level screen switches input on 1.0 s after it is made, while the 1.5 s
+// fade still shows the salon: a finger held since the menu tap can then work
+// a tool there. Its work sound must not outlive the salon.
+TEST_F(NavigationTest, AWorkSoundStartedDuringTheLongFadeStopsWhenTheSalonGoes) {
+    openSalon();
+    advance(4.0);
+    down(kMenuX, kButtonY);
+    advance(1.6);
+    ASSERT_TRUE(transitionBrings<LevelScreen>(1.5f));
+    move(300, 700);
+    step();
+    move(320, 680);
+    ASSERT_TRUE(isPlaying("HV_shampoo rub.mp3"));
+    advance(0.5);
+    ASSERT_EQ(transition(), nullptr);
+    ASSERT_NE(layerAs<LevelScreen>(), nullptr);
+    EXPECT_FALSE(isPlaying("HV_shampoo rub.mp3"));
+    up(320, 680);
+}
+
 TEST_F(NavigationTest, TheBackKeyCancelsAPendingNextTap) {
     openSalon();
     advance(1.1);

@@ -251,6 +251,36 @@ TEST_F(DressupBuildTest, TheBackKeyDropsAPendingMenuChange) {
     EXPECT_EQ(sceneChangesLogged(since), 1);
 }
 
+// The finish's phase burst comes 0.5 s after it: leaving before then takes
+// it along instead of sounding it over the level screen's fade.
+TEST_F(DressupBuildTest, LeavingRightAfterTheFinishDropsItsBurstStillToCome) {
+    struct Case {
+        const char* way;
+        bool backKey;
+    };
+    const Case cases[] = {{"back key after the finish", true},
+                          {"finish while the menu's change is pending", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.way);
+        openDressup();
+        const size_t effects = playedEffects().size();
+        if (c.backKey) {
+            tapDone();
+            advance(0.2);
+            keyBack();
+        } else {
+            tapMenu();
+            advance(0.3);
+            tapDone();
+        }
+        advance(1.5);
+        EXPECT_EQ(timesPlayed("particle.mp3", effects), 0);
+        EXPECT_NE(layerAs<LevelScreen>(), nullptr);
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(DressupBuildTest, TheBackKeyDropsTheBuildsInputTimer) {
     openDressupAtOnce();
     advance(1.05);

@@ -47,6 +47,22 @@ TEST_F(DressupTouchTest, TheEyesGoHomeWhenTheTouchIsCancelled) {
     EXPECT_EQ(eyes(), view->eyeBallHome);
 }
 
+// A second finger's panel tap switches input off for half a second; the
+// first finger, lifted in that time, sends no end that would bring the eyes
+// back.
+TEST_F(DressupTouchTest, TheEyesGoHomeWhenAPanelTapPausesInputUnderAFingerThatFollowed) {
+    openDressup();
+    down(300, 500, 0);
+    move(512, 970, 0);
+    ASSERT_NE(eyes(), view->eyeBallHome);
+    down(630, 200, 1);  // on the panel
+    ASSERT_FALSE(inputOn());
+    up(630, 200, 1);
+    up(512, 970, 0);  // dropped: input is off
+    advance(1.0);
+    EXPECT_EQ(eyes(), view->eyeBallHome);
+}
+
 TEST_F(DressupTouchTest, ThePanelAndToolsOneToFiveHoldTheEyesButToolSixDoesNot) {
     openDressup();
     down(400, 600);

@@ -236,6 +236,22 @@ TEST_P(LeavingButtons, LeadAwayHalfASecondAfterTheTapAndStopTheSoundsThen) {
     }
 }
 
+// The eighth category's first application just after the tap: its completion
+// would come 0.6 s into the round fade, over the next scene.
+TEST_P(LeavingButtons, DropTheCompletionThatWasStillToCome) {
+    openMakeup();
+    for (int c = kMakeupEyeBall; c <= kMakeupCategoryCount; ++c) makeup->categoryDone[c] = true;
+    makeup->doneCount = kMakeupCategoryCount - 1;
+    tapNode(GetParam().next ? makeup->nextButton : makeup->menuButton);
+    advance(0.1);
+    tapThumb(kMakeupHair, 2);
+    ASSERT_EQ(makeup->doneCount, kMakeupCategoryCount);
+    const size_t effects = playedEffects().size();
+    advance(2.0);
+    EXPECT_EQ(timesPlayed("WOW I AM READY .mp3", effects), 0);
+    EXPECT_EQ(timesPlayed("particle.mp3", effects), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Makeup, LeavingButtons,
                          ::testing::Values(LeaveCase{"menu", false}, LeaveCase{"next", true}),
                          [](const auto& row) { return std::string(row.param.name); });

@@ -195,6 +195,20 @@ TEST_F(BackKey, CancelsAPendingNextButtonChange) {
     EXPECT_FALSE(transitionBrings<DressupView>(1.0f));
 }
 
+TEST_F(BackKey, DropsTheCompletionsBurstStillToCome) {
+    openMakeup();
+    advance(1.1);  // the key listener is in
+    for (int c = kMakeupEyeBall; c <= kMakeupCategoryCount; ++c) makeup->categoryDone[c] = true;
+    makeup->doneCount = kMakeupCategoryCount - 1;
+    tapThumb(kMakeupHair, 2);
+    advance(1.0);
+    ASSERT_EQ(timesPlayed("WOW I AM READY .mp3"), 1);
+    const size_t effects = playedEffects().size();
+    keyBack();  // the phase burst was due 0.1 s after the ready voice
+    advance(1.5);
+    EXPECT_EQ(timesPlayed("particle.mp3", effects), 0);
+}
+
 TEST_F(Eyes, FollowTheFingerAHundredthOfTheWayAndGoHomeAtTheEnd) {
     openMakeup();
     const engine::Vec2 home = makeup->eyeBallHome;
@@ -228,6 +242,24 @@ TEST_F(Eyes, GoHomeWhenTheTouchIsCancelled) {
     ASSERT_NE(makeup->eyeBallSprite->getPosition(), home);
     background();  // the platform cancels the finger
     foreground();
+    EXPECT_EQ(makeup->eyeBallSprite->getPosition(), home);
+}
+
+// A second finger's thumbnail tap switches input off for half a second; the
+// first finger, lifted in that time, sends no end that would bring the eyes
+// back.
+TEST_F(Eyes, GoHomeWhenAThumbnailTapPausesInputUnderAFingerThatFollowed) {
+    openMakeup();
+    const engine::Vec2 home = makeup->eyeBallHome;
+    down(100, 300, 0);
+    move(home.x + 300, home.y, 0);
+    ASSERT_NE(makeup->eyeBallSprite->getPosition(), home);
+    const engine::Vec2 thumb = onScreen(makeup->thumbnail(kMakeupHair, 2));
+    down(thumb.x, thumb.y, 1);
+    ASSERT_FALSE(inputOn());
+    up(thumb.x, thumb.y, 1);
+    up(home.x + 300, home.y, 0);  // dropped: input is off
+    advance(1.0);
     EXPECT_EQ(makeup->eyeBallSprite->getPosition(), home);
 }
 
