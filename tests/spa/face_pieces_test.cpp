@@ -82,6 +82,29 @@ TEST_F(FacePiecesTest, SliceLiesOnAnEyeOnlyWhereItsOwnSquareIs) {
     }
 }
 
+// A slice glides onto the eye for 0.2 s; a page change in that time (a second
+// finger, or a quick lift and tap on the arrow) takes it off the face for good.
+TEST_F(FacePiecesTest, APageChangeWhileASliceSettlesTakesItOffTheFace) {
+    for (const bool secondFinger : {true, false}) {
+        SCOPED_TRACE(secondFinger ? "second finger on the arrow" : "lift, then the arrow");
+        showPage(4);
+        pickUp(kCucumber1);
+        moveTo(kSliceOnLeftEye);
+        ASSERT_EQ(spa->toolInHand[kCucumber1]->getTag(), 20);
+        step();
+        if (!secondFinger) release();
+        const Vec2 arrow = centreOf(spa->nextPageArrow);
+        down(arrow.x, arrow.y, secondFinger ? 1 : 0);
+        up(arrow.x, arrow.y, secondFinger ? 1 : 0);
+        if (secondFinger) release();
+        ASSERT_EQ(spa->panelPage, 5);
+        advance(0.5);
+        EXPECT_EQ(spa->toolInHand[kCucumber1]->getPosition(), parkedPoint());
+        EXPECT_EQ(spa->toolInHand[kCucumber1]->getTag(), 0);
+        EXPECT_EQ(spa->leftEyeCucumber, 0);
+    }
+}
+
 TEST_F(FacePiecesTest, ShowerTakesASingleSliceOffWithoutCompletingTheStep) {
     laySlice(kCucumber1, kSliceOnLeftEye);
     ASSERT_EQ(spa->leftEyeCucumber, 2);
