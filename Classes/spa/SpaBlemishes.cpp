@@ -59,7 +59,11 @@ void removeTarget(Spa_View& spa, const PickRow& row, int i) {
     playEffectOnce(row.sound);
     spa.roundHint[i]->HideRoundHint();
     target->setTag(kRemovedTag);
-    AddParticle(&spa, "EatingView_OrangeFruit.plist", target->getPosition(), false, false, 100);
+    // The target sits on the squeezed character layer; its burst goes on the
+    // scene layer where the target is seen.
+    const engine::Vec2 seenAt =
+        spa.convertToNodeSpace(spa.characterLayer->convertToWorldSpace(target->getPosition()));
+    AddParticle(&spa, "EatingView_OrangeFruit.plist", seenAt, false, false, 100);
     target->setPosition(parkedPoint());
     if (row.tool == kPimplePin) spa.pimpleDot[i]->setVisible(true);
 }

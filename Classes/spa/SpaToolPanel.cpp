@@ -201,6 +201,9 @@ void Spa_View::resetAllInNextPrev() {
     leftEyeCucumber = rightEyeCucumber = 0;
     glowRubCount = shineRubCount = 0;
     for (int slice : {kCucumber1, kCucumber2}) {
+        // A slice just laid still glides onto its eye; left running, that
+        // glide would bring it back onto the face.
+        toolInHand[slice]->stopAllActions();
         toolInHand[slice]->setPosition(parkedPoint());
         toolInHand[slice]->setTag(0);
     }

@@ -62,6 +62,9 @@ bool isCucumberSlice(int tool) {
     return tool == kCucumber1 || tool == kCucumber2;
 }
 
+// The action tag of a put-down tool's flight home.
+constexpr int kToolReturnTag = 7301;
+
 }  // namespace
 
 engine::Vec2 Spa_View::layerPoint(engine::Touch* touch) const {
@@ -129,6 +132,12 @@ void Spa_View::toolBegan(int tool, bool) {
     Tap_Sound();
     HideOnShare();
     currentTool = tool;
+    // An icon can be hit while it still grows in (a page just shown) and,
+    // after a quick page change and back, while its tool still flies home
+    // from a put-down: neither may go on, or the flight would carry the tool
+    // off the finger and the icon would come back with the tool in hand.
+    toolInHand[tool]->stopAllActionsByTag(kToolReturnTag);
+    toolIcon[tool]->stopAllActions();
     toolInHand[tool]->setPosition(touchPoint);
     toolIcon[tool]->setScale(0);
     if (isCucumberSlice(tool)) {
@@ -178,9 +187,11 @@ void Spa_View::toolEnd(int tool, bool full) {
             EyeOpen();
         }
         engine::Sprite* icon = toolIcon[tool];
-        inHand->runAction(engine::Sequence::create(
+        engine::Action* flight = engine::Sequence::create(
             engine::MoveTo::create(0.5f, icon->getPosition()), engine::Place::create(parkedPoint()),
-            engine::ScaleTo::create(0.0f, 0.0f)));
+            engine::ScaleTo::create(0.0f, 0.0f));
+        flight->setTag(kToolReturnTag);
+        inHand->runAction(flight);
         const float a = averageDesignFactor();
         icon->runAction(engine::Sequence::create(engine::DelayTime::create(0.5f),
                                                  engine::ScaleTo::create(0.0f, a)));

@@ -188,10 +188,7 @@ void Spa_View::nextTap() {
 void Spa_View::navigate() {
     engine::audio().stopAllEffects();
     if (navigateTarget != 1 && navigateTarget != 2) return;
-    // A pending input switch (the opening's, or a laid patch's) would turn
-    // input on in the middle of the fade that takes the spa away, where a tap
-    // could start a second scene change.
-    unschedule(kTouchEnableKey);
+    dropPendingWork();
     replaceThroughRoundFade(navigateTarget == 1 ? LevelScreen::createScene()
                                                 : MakeupView::createScene());
 }
@@ -199,7 +196,17 @@ void Spa_View::navigate() {
 void Spa_View::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
+    dropPendingWork();
+    replaceThroughRoundFade(LevelScreen::createScene());
+}
+
+// What the spa still had coming goes with it: a piece's completion or the
+// finish check would sound over the fade that takes it away, the burst its
+// celebration layer had yet to play too, and a pending input switch (the
+// opening's, or a laid patch's) would turn input on in the middle of the
+// fade, where a tap could start a second scene change.
+void Spa_View::dropPendingWork() {
     unscheduleUpdate();
     unscheduleAllCallbacks();
-    replaceThroughRoundFade(LevelScreen::createScene());
+    particleSetup->unscheduleAllCallbacks();
 }

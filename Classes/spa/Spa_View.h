@@ -276,6 +276,8 @@ private:
     void buildButtons();
     void buildToolEffects();
     void installTouchListener();
+    // Leaving: every pending timer of the scene and of its celebration layer.
+    void dropPendingWork();
     // Steps of Create_character, in its order (SpaFaceLayer.cpp).
     void buildCharacterLayer();
     void buildFacePictures();

@@ -1,6 +1,7 @@
 // Picking tools: the pin pops the pimples (each leaves a mark), the mark
 // remover clears the marks, the tweezers pluck the stray eyebrow hairs.
 
+#include <cmath>
 #include <string>
 
 #include "engine/particles/particle_system.h"
@@ -34,9 +35,15 @@ protected:
     int burstsAt(Vec2 p) {
         int n = 0;
         for (engine::Node* child : spa->getChildren()) {
-            if (dynamic_cast<engine::ParticleSystem*>(child) && child->getPosition() == p) ++n;
+            const Vec2 at = child->getPosition();
+            const bool there = std::abs(at.x - p.x) < 0.01f && std::abs(at.y - p.y) < 0.01f;
+            if (dynamic_cast<engine::ParticleSystem*>(child) && there) ++n;
         }
         return n;
+    }
+    // Where the squeezed character layer shows a point of its own.
+    static Vec2 seenAt(Vec2 layerPoint) {
+        return {layerPoint.x, 512 + (layerPoint.y - 512) * 0.8f};
     }
 };
 
@@ -51,7 +58,7 @@ TEST_F(BlemishesTest, PinPickUpRingsEveryPimpleStillOnTheFace) {
     }
 }
 
-TEST_F(BlemishesTest, PoppedPimpleLeavesItsMarkAndABurstWhereTheLayerHasIt) {
+TEST_F(BlemishesTest, PoppedPimpleLeavesItsMarkAndABurstWhereThePimpleWasSeen) {
     pickUp(kPimplePin);
     const size_t effects = effectMark();
     moveTo(pinFingerFor(4));
@@ -59,7 +66,9 @@ TEST_F(BlemishesTest, PoppedPimpleLeavesItsMarkAndABurstWhereTheLayerHasIt) {
     EXPECT_EQ(spa->pimpleSprite[4]->getPosition(), parkedPoint());
     EXPECT_TRUE(spa->pimpleDot[4]->isVisible());
     EXPECT_EQ(spa->pimpleDot[4]->getPosition(), spa->pimpleSpot[4]);
-    EXPECT_EQ(burstsAt(spa->pimpleSpot[4]), 1);
+    // On the pimple as drawn, not at its unsqueezed layer point.
+    EXPECT_EQ(burstsAt(seenAt(spa->pimpleSpot[4])), 1);
+    EXPECT_EQ(burstsAt(spa->pimpleSpot[4]), 0);
     EXPECT_EQ(timesPlayed("pimple remove.mp3", effects), 1);
     EXPECT_EQ(spa->roundHint[4]->ringSprite->getOpacity(), 0);
     // The others stay.
@@ -110,6 +119,8 @@ TEST_F(BlemishesTest, MarksRemovedCompleteTheStepAndLockTheRemover) {
     const size_t effects = effectMark();
     for (int i = 1; i <= 8; ++i) moveTo(removerFingerFor(i));
     EXPECT_EQ(timesPlayed("face dot remover.mp3", effects), 8);
+    // Each spot has had two bursts where it is seen: its pimple's and its mark's.
+    for (int i = 1; i <= 8; ++i) EXPECT_EQ(burstsAt(seenAt(spa->pimpleSpot[i])), 2) << i;
     EXPECT_EQ(spa->toolDone[kDotRemover], 1);
     EXPECT_EQ(spa->toolIcon[kDotRemover]->getOpacity(), 150);
     EXPECT_EQ(spa->pimpleDot[1]->getTag(), 20);

@@ -33,6 +33,17 @@ protected:
         pickUp(kCucumberShower);
         moveTo(kShowerOnLeftEye);
     }
+    // Effects played after the first stop of all effects since the mark.
+    std::vector<std::string> effectsPlayedAfterTheStop(size_t since) {
+        std::vector<std::string> played;
+        bool stopped = false;
+        for (const std::string& line : linesSince(since)) {
+            if (stopped && line.rfind("effect ", 0) == 0) played.push_back(line);
+            if (line == "effects stop-all") stopped = true;
+        }
+        EXPECT_TRUE(stopped);
+        return played;
+    }
     void layPatch(int patch, Vec2 finger) {
         pickUp(patch);
         moveTo(finger);
@@ -79,6 +90,29 @@ TEST_F(FacePiecesTest, SliceLiesOnAnEyeOnlyWhereItsOwnSquareIs) {
         spa->resetAllInNextPrev();
         spa->Next_Previous_Touch();
         advance(0.3);
+    }
+}
+
+// A slice glides onto the eye for 0.2 s; a page change in that time (a second
+// finger, or a quick lift and tap on the arrow) takes it off the face for good.
+TEST_F(FacePiecesTest, APageChangeWhileASliceSettlesTakesItOffTheFace) {
+    for (const bool secondFinger : {true, false}) {
+        SCOPED_TRACE(secondFinger ? "second finger on the arrow" : "lift, then the arrow");
+        showPage(4);
+        pickUp(kCucumber1);
+        moveTo(kSliceOnLeftEye);
+        ASSERT_EQ(spa->toolInHand[kCucumber1]->getTag(), 20);
+        step();
+        if (!secondFinger) release();
+        const Vec2 arrow = centreOf(spa->nextPageArrow);
+        down(arrow.x, arrow.y, secondFinger ? 1 : 0);
+        up(arrow.x, arrow.y, secondFinger ? 1 : 0);
+        if (secondFinger) release();
+        ASSERT_EQ(spa->panelPage, 5);
+        advance(0.5);
+        EXPECT_EQ(spa->toolInHand[kCucumber1]->getPosition(), parkedPoint());
+        EXPECT_EQ(spa->toolInHand[kCucumber1]->getTag(), 0);
+        EXPECT_EQ(spa->leftEyeCucumber, 0);
     }
 }
 
@@ -245,6 +279,30 @@ TEST_F(FacePiecesTest, AnArrowTapWhileAFinishedIconDimsNeverLetsTheStepRunAgain)
         EXPECT_EQ(timesPlayed("particle 1.mp3", effects), 1);
         for (int icon : c.icons) EXPECT_EQ(spa->toolIcon[icon]->getOpacity(), 150) << icon;
     }
+}
+
+// Sounds stop when the spa leaves; what it still had coming (a finished
+// piece's stars, the patches' completion) must not sound over the fade.
+TEST_F(FacePiecesTest, TheBackKeyDropsThePeeledStripsStarsStillToCome) {
+    pickUp(kNoseStrip);
+    moveTo(kStripOnNose);
+    release();
+    advance(1.05);
+    const size_t since = mark();
+    tap(399, 540);  // peeled: stars 0.2 s later
+    keyBack();
+    advance(2.0);
+    EXPECT_EQ(effectsPlayedAfterTheStop(since), std::vector<std::string>{});
+}
+
+TEST_F(FacePiecesTest, TheMenuButtonDropsThePatchesCompletionStillToCome) {
+    layPatch(kRightEyePatch, kRightPatchOnCircle);
+    advance(0.8);
+    const size_t since = mark();
+    tap(68, 975);  // the menu: the spa leaves 0.5 s later
+    layPatch(kLeftEyePatch, kLeftPatchOnCircle);
+    advance(2.0);
+    EXPECT_EQ(effectsPlayedAfterTheStop(since), std::vector<std::string>{});
 }
 
 TEST_F(FacePiecesTest, StripDroppedOffTheNoseGoesBackToThePanel) {

@@ -114,6 +114,39 @@ TEST_F(SpaTouch, APutDownToolFliesBackAndItsIconReappearsWhenItArrives) {
     EXPECT_EQ(spa->toolInHand[kLeftEyePatch]->getScaleX(), 0);
 }
 
+// A quick page change and back shows a page's icons again at once: a tool
+// taken while its icon still grows in, or while the tool still flies home
+// from a put-down, stays in the hand, and its icon stays off the panel.
+TEST_F(SpaTouch, AToolTakenWhileItsIconGrowsInOrItFliesHomeStaysInHand) {
+    openReadySpa();
+    for (const bool putDownFirst : {false, true}) {
+        SCOPED_TRACE(putDownFirst ? "the tool still flies home" : "its icon still grows in");
+        if (putDownFirst) {
+            pressIcon(kYellowBrush);
+            move(kAsideX, kAsideY);
+            up(kAsideX, kAsideY);
+            step();
+        }
+        tapNode(spa->nextPageArrow);
+        tapNode(spa->previousPageArrow);
+        ASSERT_EQ(spa->panelPage, 1);
+        pressIcon(kYellowBrush);
+        ASSERT_EQ(spa->currentTool, kYellowBrush);
+        for (int i = 0; i < 40; ++i) {
+            move(kAsideX, kAsideY + i);
+            step();
+        }
+        engine::Sprite* brush = spa->toolInHand[kYellowBrush];
+        EXPECT_EQ(brush->getPosition(), engine::Vec2(kAsideX, kAsideY + 39 + 30));
+        EXPECT_EQ(brush->getScaleX(), 1);
+        EXPECT_EQ(spa->toolIcon[kYellowBrush]->getScaleX(), 0);
+        up(kAsideX, kAsideY);
+        advance(0.6);
+        EXPECT_EQ(brush->getPosition(), parkedPoint());
+        EXPECT_EQ(spa->toolIcon[kYellowBrush]->getScaleX(), 1);
+    }
+}
+
 TEST_F(SpaTouch, DimmedIconsAreNotPickedUpHoweverExactlyTheyAreHit) {
     openReadySpa();
     struct Dimmed {
