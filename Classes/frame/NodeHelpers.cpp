@@ -56,3 +56,10 @@ void replaceLoopEffect(unsigned& loopId, const std::string& file) {
 void TapSound() {
     playEffectOnce("Other button.mp3");
 }
+
+void dropPendingWork(engine::Node* scene, engine::Node* celebration) {
+    scene->unscheduleAllCallbacks();
+    if (celebration != nullptr && celebration->getParent() == scene) {
+        celebration->unscheduleAllCallbacks();
+    }
+}

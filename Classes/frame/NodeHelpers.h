@@ -41,3 +41,10 @@ unsigned playEffectOnce(const std::string& file);
 // its id in `loopId`, after stopping the loop whose id was kept there: a loop
 // whose id is lost could never be stopped.
 void replaceLoopEffect(unsigned& loopId, const std::string& file);
+
+// What a scene still had coming goes with it when it leaves: every pending
+// timer of the scene and the burst its celebration layer (may be null) had
+// yet to play, which would otherwise sound and sparkle over the round fade
+// to the next scene. A celebration layer that is not the scene's own is left
+// alone.
+void dropPendingWork(engine::Node* scene, engine::Node* celebration);

@@ -266,6 +266,9 @@ void HairSalon::EnabledKeyBack() {
 
 void HairSalon::replaceScene() {
     engine::audio().stopAllEffects();
+    // The mood, hint and eye timers would go on over the fade: a giggle
+    // would sound over the next scene.
+    dropPendingWork(this, nullptr);
     // The menu tap marks both buttons 254; an untouched next button means the
     // next button was tapped.
     if (nextButton->getOpacity() == 255) {
@@ -279,6 +282,6 @@ void HairSalon::replaceScene() {
 void HairSalon::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
-    unscheduleAllCallbacks();
+    dropPendingWork(this, nullptr);
     replaceThroughRoundFade(LevelScreen::createScene());
 }

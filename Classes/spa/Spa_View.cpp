@@ -207,6 +207,5 @@ void Spa_View::onKeyReleased(int keyCode, engine::Event*) {
 // fade, where a tap could start a second scene change.
 void Spa_View::dropPendingWork() {
     unscheduleUpdate();
-    unscheduleAllCallbacks();
-    particleSetup->unscheduleAllCallbacks();
+    ::dropPendingWork(this, particleSetup);
 }

@@ -25,6 +25,26 @@ TEST_F(NavigationTest, TheMenuButtonReturnsToTheLevelScreenThroughALongFade) {
     EXPECT_TRUE(transitionBrings<LevelScreen>(1.5f));
 }
 
+// The mood, hint and eye timers go with the salon whichever button leaves
+// it: a giggle or a new hint over the fade would play into the next scene.
+class LeavingButtonTest : public SalonSceneTest, public testing::WithParamInterface<float> {};
+
+TEST_P(LeavingButtonTest, DropsTheSalonsTimers) {
+    openSalon();
+    advance(1.1);
+    tap(GetParam(), kButtonY);
+    ASSERT_TRUE(salon->isScheduled(HairSalon::kRandomAnimationKey));
+    advance(0.6);
+    ASSERT_NE(transition(), nullptr);
+    EXPECT_FALSE(salon->isScheduled(HairSalon::kShowHintKey));
+    EXPECT_FALSE(salon->isScheduled(HairSalon::kRandomAnimationKey));
+}
+
+INSTANTIATE_TEST_SUITE_P(Salon, LeavingButtonTest, testing::Values(kMenuX, kNextX),
+                         [](const testing::TestParamInfo<float>& info) {
+                             return info.param == kMenuX ? "menu" : "next";
+                         });
+
 TEST_F(NavigationTest, TheNextButtonLeadsToTheSpa) {
     openSalon();
     tap(kNextX, kButtonY);
