@@ -15,7 +15,6 @@
 #include "frame/SceneFactory.h"
 #include "frame/SceneInput.h"
 #include "frame/TransitionRoundFade.h"
-#include "styling/BackToLevelScreen.h"
 #include "styling/DressupView.h"
 #include "styling/MakeupLayout.h"
 
