@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -37,7 +38,9 @@ bool overlap(const Box& a, const Box& b) {
 
 std::string describe(const Placed& p) {
     auto at = [](float x, float y) {
-        return "(" + std::to_string(std::lround(x)) + ", " + std::to_string(std::lround(y)) + ")";
+        char text[48];
+        std::snprintf(text, sizeof text, "(%ld, %ld)", std::lround(x), std::lround(y));
+        return std::string(text);
     };
     return p.picture + " from " + at(p.box.x0, p.box.y0) + " to " + at(p.box.x1, p.box.y1);
 }

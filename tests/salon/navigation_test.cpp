@@ -41,8 +41,8 @@ TEST_P(LeavingButtonTest, DropsTheSalonsTimers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Salon, LeavingButtonTest, testing::Values(kMenuX, kNextX),
-                         [](const testing::TestParamInfo<float>& info) {
-                             return info.param == kMenuX ? "menu" : "next";
+                         [](const testing::TestParamInfo<float>& button) {
+                             return button.param == kMenuX ? "menu" : "next";
                          });
 
 TEST_F(NavigationTest, TheNextButtonLeadsToTheSpa) {
