@@ -1,10 +1,14 @@
 // The makeup scene as it is built, its opening voice and the ways out.
 
+#include <filesystem>
+#include <string>
+
 #include "engine/director/director.h"
 #include "frame/LevelScreen.h"
 #include "frame/ParticleSetup.h"
 #include "styling/DressupView.h"
 #include "support/makeup_scene_fixture.h"
+#include "support/temporary_folder.h"
 
 namespace {
 
@@ -167,7 +171,9 @@ TEST_F(SceneBuild, TheCelebrationPointerIsClearedWhenTheSceneIsGone) {
 }
 
 TEST_F(SceneBuild, WithoutItsPicturesTheSceneStillBuildsAndTakesTouches) {
-    options().assetDir = GAME_TEST_DATA_DIR;  // no pictures there
+    const std::string empty = makeTemporaryFolder("makeup_no_assets");
+    ASSERT_FALSE(empty.empty());
+    options().assetDir = empty;
     openMakeup();
     EXPECT_TRUE(logged("log engine: missing picture Makeup_defulthair.png"));
     advance(1.5);
@@ -178,6 +184,7 @@ TEST_F(SceneBuild, WithoutItsPicturesTheSceneStillBuildsAndTakesTouches) {
     keyBack();
     advance(2.0);
     EXPECT_EQ(whichLevel, 3);
+    std::filesystem::remove_all(empty);
 }
 
 TEST_F(SceneBuild, CreationSwitchesInputOffAndNamesTheScreen) {
