@@ -15,9 +15,8 @@
 #include <optional>
 #include <string>
 
-#include "engine/director/application.h"
-#include "engine/director/director.h"
 #include "engine/director/startup.h"
+#include "engine/host/application_run.h"
 #include "engine/host/frame_driver.h"
 #include "engine/host/host_services.h"
 #include "hosts/desktop/frame_pacer.h"
@@ -65,9 +64,7 @@ int main(int argc, char** argv) {
 
     engine::HostConfig config;
     config.assetDirs = {assets};
-    engine::installServices(engine::makeHostServices(config));
-    game_app_init(nullptr);
-    if (!engine::launchApplication()) return 1;
+    if (!engine::startApplication(engine::makeHostServices(config), game_app_init)) return 1;
     // Splash, its play button, the title once its opening is over.
     engine::advanceSeconds(0.5);
     engine::tapAt({399, 409});
@@ -110,8 +107,7 @@ int main(int argc, char** argv) {
     std::printf("desktop %dx%d frames=%ld cpu_ms=%.3f update_ms=%.3f draw_ms=%.3f host_ms=%.3f\n",
                 fit.width, fit.height, run, total * perFrame, update * perFrame, draw * perFrame,
                 (total - update - draw) * perFrame);
-    engine::Director::destroyInstance();
-    delete engine::Application::getInstance();
+    engine::stopApplication();
     SDL_Quit();
     return 0;
 }

@@ -15,11 +15,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/application.h"
 #include "engine/director/director.h"
-#include "engine/director/services.h"
 #include "engine/director/startup.h"
-#include "engine/host/frame_driver.h"
+#include "engine/host/application_run.h"
 #include "engine/host/host_services.h"
 #include "engine/platform/event_log.h"
 #include "scene_flood.h"
@@ -50,10 +48,8 @@ std::vector<Sample> playLongGame(const std::string& scene, const std::string& as
     config.dataDir = data;
     config.logStream = &sink;
     config.retainLogLines = retain;
-    engine::installServices(engine::makeHostServices(config));
-    game_app_init(nullptr);
     std::vector<Sample> curve;
-    if (engine::launchApplication()) {
+    if (engine::startApplication(engine::makeHostServices(config), game_app_init)) {
         SceneFlood flood(scene, 1);
         flood.reachTarget();
         engine::Director* director = engine::Director::getInstance();
@@ -65,8 +61,7 @@ std::vector<Sample> playLongGame(const std::string& scene, const std::string& as
                              engine::eventLog().lines().size()});
         }
     }
-    engine::Director::destroyInstance();
-    delete engine::Application::getInstance();
+    engine::stopApplication();
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
     return curve;

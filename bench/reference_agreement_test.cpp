@@ -13,9 +13,6 @@
 
 #include "bench/pixman_compositor.h"
 #include "bench/scene_tour.h"
-#include "engine/base/ref.h"
-#include "engine/director/application.h"
-#include "engine/director/director.h"
 #include "engine/render/software/software_renderer.h"
 #include "engine/render/texture.h"
 
@@ -65,9 +62,6 @@ class ReferenceAgreement : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         scenes_ = new std::vector<SceneFrame>(captureBusiestFrames(GAME_ASSET_DIR));
-        engine::Director::destroyInstance();
-        delete engine::Application::getInstance();
-        engine::AutoreleasePool::current().drain();
     }
     static void TearDownTestSuite() {
         delete scenes_;

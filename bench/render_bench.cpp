@@ -13,8 +13,6 @@
 #include "bench/pixman_compositor.h"
 #include "bench/scene_tour.h"
 #include "bench/strand_drag.h"
-#include "engine/director/application.h"
-#include "engine/director/director.h"
 #include "engine/render/software/software_renderer.h"
 
 namespace {
@@ -79,7 +77,6 @@ int main(int argc, char** argv) {
             args.push_back(argv[i]);
     }
     std::vector<SceneFrame> scenes = captureBusiestFrames(assets);
-    engine::Director::destroyInstance();
     if (scenes.empty())
         std::fprintf(stderr, "render_bench: no scene was seen in %s\n", assets.c_str());
 
@@ -103,6 +100,5 @@ int main(int argc, char** argv) {
                     pixman, ours > 0 ? pixman / ours : 0.0);
     }
     benchmark::Shutdown();
-    delete engine::Application::getInstance();
     return 0;
 }

@@ -5,6 +5,7 @@
 #include "engine/director/director.h"
 #include "engine/director/scene_name.h"
 #include "engine/director/startup.h"
+#include "engine/host/application_run.h"
 #include "engine/host/frame_driver.h"
 #include "engine/host/host_services.h"
 
@@ -36,17 +37,7 @@ void sample(std::vector<SceneFrame>& frames) {
     frames.push_back({name, list});
 }
 
-}  // namespace
-
-std::vector<SceneFrame> captureBusiestFrames(const std::string& assetDir) {
-    engine::HostConfig config;
-    config.assetDirs = {assetDir};
-    config.seed = 1;
-    engine::installServices(engine::makeHostServices(config));
-    std::vector<SceneFrame> frames;
-    game_app_init(nullptr);
-    if (!engine::launchApplication()) return frames;
-
+void playTour(std::vector<SceneFrame>& frames) {
     auto tap = [](float x, float y) { return [=] { engine::tapAt({x, y}); }; };
     auto back = [] { engine::pressKey(6); };
     auto nothing = [] {};
@@ -67,5 +58,16 @@ std::vector<SceneFrame> captureBusiestFrames(const std::string& assetDir) {
             if (i % kFramesBetweenSamples == 0) sample(frames);
         }
     }
+}
+
+}  // namespace
+
+std::vector<SceneFrame> captureBusiestFrames(const std::string& assetDir) {
+    engine::HostConfig config;
+    config.assetDirs = {assetDir};
+    config.seed = 1;
+    std::vector<SceneFrame> frames;
+    if (engine::startApplication(engine::makeHostServices(config), game_app_init)) playTour(frames);
+    engine::stopApplication();
     return frames;
 }

@@ -12,6 +12,7 @@
 #include "engine/director/director.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
+#include "engine/host/application_run.h"
 #include "engine/host/frame_driver.h"
 #include "engine/host/host_services.h"
 #include "engine/java/jni/jni_device.h"
@@ -64,7 +65,7 @@ std::vector<std::string> splitPaths(const std::string& list) {
 
 // The engine's services inside the JVM: the headless backends, with the real
 // Java bridge and a device that shows its message boxes on the Java side.
-void installJvmServices(JavaVM* vm, JNIEnv* env) {
+std::unique_ptr<engine::Services> jvmServices(JavaVM* vm, JNIEnv* env) {
     engine::HostConfig config;
     config.assetDirs = splitPaths(systemProperty(env, "brightsalon.assets", ""));
     config.dataDir = systemProperty(env, "brightsalon.data", "");
@@ -73,7 +74,7 @@ void installJvmServices(JavaVM* vm, JNIEnv* env) {
     services->java = std::make_unique<engine::JniJavaBridge>(vm);
     services->device = std::make_unique<engine::JniDevice>(*services->eventLog, config.languageCode,
                                                            vm, java_classes::kEngineActivity);
-    engine::installServices(std::move(services));
+    return services;
 }
 
 // Runs a native callback with the Java string's characters (null stays null).
@@ -91,8 +92,8 @@ extern "C" {
 JNIEXPORT jint JNI_OnLoad(JavaVM* vm, void*) {
     JNIEnv* env = nullptr;
     if (vm->GetEnv(reinterpret_cast<void**>(&env), JNI_VERSION_1_6) != JNI_OK) return JNI_ERR;
-    installJvmServices(vm, env);
-    game_app_init(env);
+    // The launch waits for the activity's surface (nativeSurfaceCreated).
+    engine::bootApplication(jvmServices(vm, env), game_app_init, env);
     return JNI_VERSION_1_6;
 }
 

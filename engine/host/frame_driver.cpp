@@ -5,7 +5,6 @@
 #include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/events/event_dispatcher.h"
-#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -23,20 +22,6 @@ EventDispatcher& dispatcher() {
 long framesFor(double seconds) {
     if (!(seconds > 0)) return 0;
     return std::lround(seconds / kFixedFrameSeconds);
-}
-
-bool launchApplication() {
-    Application* app = Application::getInstance();
-    if (!app) {
-        engineLog("no application object to launch");
-        return false;
-    }
-    app->initGLContextAttrs();
-    if (!app->applicationDidFinishLaunching()) {
-        engineLog("the application's launch failed");
-        return false;
-    }
-    return true;
 }
 
 void stepFrames(long frames) {

@@ -12,11 +12,6 @@ inline constexpr double kFixedFrameSeconds = 1.0 / 60;
 // Whole frames for a span of seconds (rounded; never negative).
 long framesFor(double seconds);
 
-// Starts the registered application: initGLContextAttrs, then
-// applicationDidFinishLaunching. False (logged) when there is no
-// application or its launch fails.
-bool launchApplication();
-
 void stepFrames(long frames = 1);
 void advanceSeconds(double seconds);
 

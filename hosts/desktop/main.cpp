@@ -12,9 +12,8 @@
 #include <memory>
 
 #include "engine/audio/sdl/sdl_audio.h"
-#include "engine/director/application.h"
-#include "engine/director/director.h"
 #include "engine/director/startup.h"
+#include "engine/host/application_run.h"
 #include "engine/host/frame_driver.h"
 #include "engine/host/host_services.h"
 #include "engine/java/console/console_java_bridge.h"
@@ -211,11 +210,9 @@ int main(int argc, char** argv) {
     InputPump input(window);
     java->setCloseRequest([&input] { input.quit = true; });
     services->java = std::move(java);
-    engine::installServices(std::move(services));
 
     int status = 0;
-    game_app_init(nullptr);
-    if (!engine::launchApplication()) {
+    if (!engine::startApplication(std::move(services), game_app_init)) {
         std::fprintf(stderr, "game-desktop: the game did not launch\n");
         status = kExitLaunchFailed;
     } else {
@@ -234,8 +231,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    engine::Director::destroyInstance();
-    delete engine::Application::getInstance();
+    engine::stopApplication();
     console.finish();
     SDL_Quit();
     return status;

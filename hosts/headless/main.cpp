@@ -12,11 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/application.h"
-#include "engine/director/director.h"
-#include "engine/director/services.h"
 #include "engine/director/startup.h"
-#include "engine/host/frame_driver.h"
+#include "engine/host/application_run.h"
 #include "engine/host/host_services.h"
 #include "engine/host/seed_text.h"
 #include "engine/platform/event_log.h"
@@ -175,11 +172,9 @@ int main(int argc, char** argv) {
     config.missingJavaMethods = options.missing;
     config.logStream = options.logFile.empty() ? &std::cout : &logFile;
     config.retainLogLines = false;
-    engine::installServices(engine::makeHostServices(config));
 
     int status = 0;
-    game_app_init(nullptr);
-    if (!engine::launchApplication()) {
+    if (!engine::startApplication(engine::makeHostServices(config), game_app_init)) {
         status = kExitLaunchFailed;
     } else if (auto error = runScript(script.commands)) {
         std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), error->line,
@@ -192,8 +187,7 @@ int main(int argc, char** argv) {
         if (status == 0) status = kExitLogWriteFailed;
     }
 
-    engine::Director::destroyInstance();
-    delete engine::Application::getInstance();
+    engine::stopApplication();
     if (temporaryData) {
         std::error_code ec;
         std::filesystem::remove_all(options.data, ec);

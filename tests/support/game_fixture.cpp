@@ -3,12 +3,11 @@
 #include <filesystem>
 #include <iostream>
 
-#include "engine/base/ref.h"
-#include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
 #include "engine/events/event_dispatcher.h"
+#include "engine/host/application_run.h"
 #include "engine/host/frame_driver.h"
 #include "engine/host/host_services.h"
 #include "engine/render/texture.h"
@@ -35,8 +34,7 @@ GameSession::~GameSession() {
     shutdown();
 }
 
-void GameSession::startEngine() {
-    if (started_) return;
+std::unique_ptr<engine::Services> GameSession::freshServices() {
     dataDir_ = options_.dataDir;
     ownsDataDir_ = false;
     if (dataDir_.empty()) {
@@ -60,12 +58,22 @@ void GameSession::startEngine() {
     config.seed = options_.seed;
     config.missingJavaMethods = options_.missingJava;
     config.logStream = options_.echoLog ? &std::cout : nullptr;
-    engine::installServices(engine::makeHostServices(config));
+    return engine::makeHostServices(config);
+}
+
+void GameSession::startEngine() {
+    if (started_) return;
+    engine::installServices(freshServices());
     started_ = true;
 }
 
 bool GameSession::boot() {
-    startEngine();
+    if (!started_) {
+        started_ = true;
+        return engine::startApplication(freshServices(), game_app_init);
+    }
+    // The engine runs already (a scene or a reader started it): the game
+    // joins it.
     game_app_init(nullptr);
     return engine::launchApplication();
 }
@@ -81,17 +89,14 @@ bool GameSession::relaunch() {
     std::string kept = dataDir_;
     stopEngine();
     options_.dataDir = kept;
-    startEngine();
+    const bool launched = boot();
     ownsDataDir_ = owned;
-    game_app_init(nullptr);
-    return engine::launchApplication();
+    return launched;
 }
 
 void GameSession::stopEngine() {
     if (!started_) return;
-    engine::Director::destroyInstance();
-    delete engine::Application::getInstance();
-    engine::AutoreleasePool::current().drain();
+    engine::stopApplication();
     started_ = false;
 }
 

@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/audio/recording/recording_audio.h"
 #include "engine/base/value.h"
+#include "engine/director/services.h"
 #include "engine/java/recording/recording_java_bridge.h"
 #include "engine/platform/event_log.h"
 #include "engine/scene/node.h"
@@ -144,6 +146,9 @@ public:
 
 private:
     std::vector<engine::Scene*> scenesShown() const;
+    // The recording services the options ask for, the data folder made (and
+    // seeded with the stored defaults once).
+    std::unique_ptr<engine::Services> freshServices();
     void stopEngine();
 
     GameOptions options_;

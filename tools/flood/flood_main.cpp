@@ -13,10 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/director/startup.h"
-#include "engine/host/frame_driver.h"
+#include "engine/host/application_run.h"
 #include "engine/host/host_services.h"
 #include "scene_flood.h"
 
@@ -94,10 +93,8 @@ int main(int argc, char** argv) {
     config.assetDirs = {options.assets};
     config.dataDir = pattern;
     config.retainLogLines = false;
-    engine::installServices(engine::makeHostServices(config));
-    game_app_init(nullptr);
     int status = 0;
-    if (!engine::launchApplication()) {
+    if (!engine::startApplication(engine::makeHostServices(config), game_app_init)) {
         std::fprintf(stderr, "flood: the game did not launch\n");
         status = 3;
     } else {
@@ -115,8 +112,7 @@ int main(int argc, char** argv) {
                      options.events, flood.eventsInTarget(),
                      engine::Director::getInstance()->getTotalTime(), status ? "FAILED" : "ok");
     }
-    engine::Director::destroyInstance();
-    delete engine::Application::getInstance();
+    engine::stopApplication();
     std::error_code ec;
     std::filesystem::remove_all(pattern, ec);
     return status;
