@@ -230,6 +230,25 @@ TEST_F(GearTest, AScreenshotThatCannotBeSavedIsNotShared) {
     EXPECT_TRUE(isShare);
 }
 
+// The back key switches input off for a second under a finger on the gear;
+// the finger lifted then must not leave the gear pressed for good.
+TEST_F(GearTest, TheGearHeldThroughTheBackKeysLockAnswersAfterIt) {
+    effectsAtStart = playedEffects().size();
+    down(kGearX, kGearY);
+    advance(0.2);
+    keyBack();
+    ASSERT_FALSE(inputOn());
+    advance(0.2);
+    up(kGearX, kGearY);
+    EXPECT_FALSE(panel->settingItems[0]->isSelected());
+    EXPECT_EQ(panel->isPanelOpen, 0) << "a lifted finger while input is off is no tap";
+    advance(2.1);
+    ASSERT_TRUE(inputOn());
+    tapItem(0);
+    EXPECT_EQ(panel->isPanelOpen, 1);
+    EXPECT_EQ(clicks(), 1);
+}
+
 TEST_F(GearTest, NoItemAnswersWhileTheLanguageOverlayIsOpen) {
     isMultiLanguagePopupOpen = true;
     panel->ActionOnSettingPanel(panel->settingItems[0]);
