@@ -364,17 +364,12 @@ TEST_F(FrameTest, NoFingerReachesTheSceneUnderTheLanguageOverlay) {
         SCOPED_TRACE(c.name);
         resetGameGlobals();
         GameSession session;
-        ASSERT_TRUE(session.boot());
-        session.step();
-        session.tap(kSplashPlayX, kSplashPlayY);
-        session.step(2);
         if (c.overLevel) {
-            session.advance(4.0);
-            session.tap(kTitlePlayX, kTitlePlayY);
-            session.advance(2.1);
+            bootToLevel(session);
             ASSERT_NE(session.layerAs<LevelScreen>(), nullptr);
             session.tap(168, 961);
         } else {
+            bootToTitle(session);
             session.tap(kTitleLanguageX, kTitleLanguageY);
             session.advance(4.0);  // the title answers everything by now
         }
@@ -519,12 +514,7 @@ TEST_F(FrameTest, EachDoorOpensItsActivityAndTheBackKeyReturns) {
         SCOPED_TRACE(c.scene);
         resetGameGlobals();
         GameSession session;
-        ASSERT_TRUE(session.boot());
-        session.step();
-        session.tap(kSplashPlayX, kSplashPlayY);
-        session.advance(4.1);
-        session.tap(kTitlePlayX, kTitlePlayY);
-        session.advance(2.1);
+        bootToLevel(session);
         ASSERT_NE(session.layerAs<LevelScreen>(), nullptr);
         const size_t effectsBefore = session.playedEffects().size();
         session.tap(c.x, c.y);
