@@ -82,11 +82,21 @@ bool LanguageSelection::init() {
             [this](engine::Acceleration* a, engine::Event* e) { OnAcceleration(a, e); }),
         this);
     addKeyReleaseListener(this, [this](int keyCode) { onKeyReleased(keyCode, nullptr); });
+    // Under the buttons, over everything else of the scene: it swallows what
+    // the buttons leave. The backdrop alone would let a second finger
+    // through while a first one rests on it (a menu holds one touch at a
+    // time), and that finger would reach the scene below.
     addTouchListener(
         this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
         [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
-        [this](engine::Touch* t) { onTouchEnded(t, nullptr); });
+        [this](engine::Touch* t) { onTouchEnded(t, nullptr); })
+        ->setSwallowTouches(true);
     return true;
+}
+
+void LanguageSelection::onExit() {
+    isMultiLanguagePopupOpen = false;
+    Layer::onExit();
 }
 
 void LanguageSelection::OnAcceleration(engine::Acceleration*, engine::Event*) {}

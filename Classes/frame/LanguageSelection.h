@@ -30,6 +30,9 @@ public:
 
     static LanguageSelection* create();
     bool init();
+    // The open-overlay flag goes with the overlay, whichever way it leaves
+    // the screen, so no later scene inherits it.
+    void onExit() override;
 
     void Button_TouchMethod(engine::Ref* button);
     void navigate();

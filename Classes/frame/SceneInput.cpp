@@ -4,10 +4,10 @@
 #include "engine/events/event_dispatcher.h"
 #include "engine/events/event_listener.h"
 
-void addTouchListener(engine::Node* node, std::function<bool(engine::Touch*)> began,
-                      std::function<void(engine::Touch*)> moved,
-                      std::function<void(engine::Touch*)> ended,
-                      std::function<void(engine::Touch*)> cancelled) {
+engine::EventListenerTouchOneByOne* addTouchListener(
+    engine::Node* node, std::function<bool(engine::Touch*)> began,
+    std::function<void(engine::Touch*)> moved, std::function<void(engine::Touch*)> ended,
+    std::function<void(engine::Touch*)> cancelled) {
     auto* listener = engine::EventListenerTouchOneByOne::create();
     listener->setSwallowTouches(false);
     listener->onTouchBegan = [began](engine::Touch* t, engine::Event*) { return began(t); };
@@ -20,6 +20,7 @@ void addTouchListener(engine::Node* node, std::function<bool(engine::Touch*)> be
     }
     engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(
         listener, node);
+    return listener;
 }
 
 void addKeyReleaseListener(engine::Node* node, std::function<void(int keyCode)> released) {

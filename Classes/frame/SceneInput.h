@@ -3,6 +3,7 @@
 #include <functional>
 
 namespace engine {
+class EventListenerTouchOneByOne;
 class Node;
 class Touch;
 struct Event;
@@ -12,10 +13,11 @@ struct Event;
 // swallowing) and one key-release listener, both at the node's scene-graph
 // priority, and the engine's whole event dispatcher switched on or off. A
 // scene that gives no `cancelled` is not told of a cancelled touch at all.
-void addTouchListener(engine::Node* node, std::function<bool(engine::Touch*)> began,
-                      std::function<void(engine::Touch*)> moved,
-                      std::function<void(engine::Touch*)> ended,
-                      std::function<void(engine::Touch*)> cancelled = nullptr);
+// The touch listener is returned for a layer that must swallow its touches.
+engine::EventListenerTouchOneByOne* addTouchListener(
+    engine::Node* node, std::function<bool(engine::Touch*)> began,
+    std::function<void(engine::Touch*)> moved, std::function<void(engine::Touch*)> ended,
+    std::function<void(engine::Touch*)> cancelled = nullptr);
 void addKeyReleaseListener(engine::Node* node, std::function<void(int keyCode)> released);
 void setInputEnabled(bool enabled);
 

@@ -162,10 +162,18 @@ void Spa_View::onTouchEnded(engine::Touch* touch, engine::Event*) {
     putDownHeldTool();
 }
 
-// The platform took the touch away (the app went to the background): it ends
-// as a lifted finger does, so nothing goes on working without a finger.
+// The platform took the touch away (the app went to the background), or the
+// finger lifted while input was off: a tool in hand is put down as a lifted
+// finger puts it down, so nothing goes on working without a finger. A touch
+// that holds no tool has laid its piece (a slice, a patch, the strip, which
+// pauses input for it) or taken none: only the buttons its pick-up hid come
+// back, and the hint that laying the strip showed keeps pointing at it.
 void Spa_View::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
-    onTouchEnded(touch, event);
+    if (currentTool != 0) {
+        onTouchEnded(touch, event);
+    } else {
+        ShowOnShare();
+    }
 }
 
 void Spa_View::putDownHeldTool() {

@@ -65,9 +65,6 @@ bool DressupView::onTouchBegan(engine::Touch* touch, engine::Event*) {
 void DressupView::panelTap() {
     Touch_Disable();
     scheduleOnce([this](float) { Touch_Enable(); }, 0.5f, kTouchEnableKey);
-    // A finger lifted while input is off sends no end: eyes that followed
-    // another finger come home now rather than stay on a vanished one.
-    StopEyeRotation();
     // Every thumbnail of the category is tried: 11 for the dress, else 10.
     const DressupCategoryInfo* info = dressupCategory(currentCategory);
     thumbCount = info != nullptr ? info->items : 0;

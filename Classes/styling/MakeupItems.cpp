@@ -88,9 +88,6 @@ void MakeupView::categoryAction(int category) {
     scheduleOnce([this](float) { thumbTapEnable(); }, 0.7f, kThumbTapEnableKey);
     setInputEnabled(false);
     scheduleOnce([this](float) { Touch_Enable(); }, 0.5f, kTouchEnableKey);
-    // A finger lifted while input is off sends no end: eyes that followed
-    // another finger come home now rather than stay on a vanished one.
-    doEyeRotationEnd();
 
     if (previousItem[category] != item) {
         itemToggle[category] = 1;

@@ -34,8 +34,11 @@ struct EventDispatcher::Impl {
     std::map<int, ActiveTouch> touches;
 
     // Moved, ended and cancelled go only to the listeners that claimed the
-    // touch. The touch follows the finger even while the dispatcher is off
-    // (the event itself is dropped); an ending touch is forgotten either way.
+    // touch. The touch follows the finger even while the dispatcher is off.
+    // A move then is dropped; an end then is heard as cancelled, so a
+    // listener that took the touch (a pressed button, a tool in the hand) is
+    // never left waiting for an end that will not come. An ending touch is
+    // forgotten either way.
     void deliverClaimed(int id, Vec2 view, bool enabled, TouchPhase phase) {
         auto it = touches.find(id);
         if (it == touches.end()) return;
@@ -44,7 +47,10 @@ struct EventDispatcher::Impl {
         std::vector<RefPtr<EventListenerTouchOneByOne>> claimedBy = it->second.claimedBy;
         if (phase != TouchPhase::Moved) touches.erase(it);
         touch->moveTo(view);
-        if (!enabled) return;
+        if (!enabled) {
+            if (phase == TouchPhase::Moved) return;
+            phase = TouchPhase::Cancelled;
+        }
         Event event{Event::Type::Touch};
         for (auto& l : claimedBy) {
             if (!stillListening(*l)) continue;

@@ -16,7 +16,9 @@ class Touch;
 
 // Delivers touches, keys and accelerometer readings to listeners.
 //
-// - A global switch: while off, arriving events are dropped, not queued.
+// - A global switch: while off, arriving events are dropped, not queued;
+//   only the end of a touch claimed before (lifted or cancelled) still
+//   reaches its listeners, as a cancel.
 // - Listeners attached to a node are ordered by scene-graph priority: the node
 //   drawn last (topmost) is asked first. Only listeners whose node belongs to
 //   the running scene and is running receive events.

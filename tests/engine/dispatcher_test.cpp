@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -142,8 +143,9 @@ TEST_F(DispatcherTest, AFingerPressedAgainWithoutARelease) {
     EXPECT_EQ(got, (std::vector<std::string>{"l began 0", "l moved 0", "l cancelled 0 at 30",
                                              "l began 0", "l moved 0", "l ended 0"}));
 
-    // Pressed again while input is off: the first press ends unheard, as any
-    // event does then, and nothing of it comes back.
+    // Pressed again while input is off: the first press is cancelled, the
+    // second is dropped as any press is then, and nothing of either comes
+    // back.
     got.clear();
     down(10, 10);
     events().setEnabled(false);
@@ -151,7 +153,7 @@ TEST_F(DispatcherTest, AFingerPressedAgainWithoutARelease) {
     events().setEnabled(true);
     move(25, 25);
     up(25, 25);
-    EXPECT_EQ(got, (std::vector<std::string>{"l began 0"}));
+    EXPECT_EQ(got, (std::vector<std::string>{"l began 0", "l cancelled 0 at 10"}));
 }
 
 TEST_F(DispatcherTest, TouchesCarryGLAndViewCoordinates) {
@@ -187,6 +189,51 @@ TEST_F(DispatcherTest, EventsArrivingWhileOffAreDroppedNotQueued) {
     events().setEnabled(true);
     move(14, 14);
     EXPECT_EQ(got, (std::vector<std::string>{"l began 0"}));
+}
+
+// A finger that a listener took goes on being its own while input is off:
+// its moves are dropped, but its end (lifted, cancelled by the platform, lost
+// by a press again, cut by a trip to the background) is heard as cancelled,
+// at the point where the finger left, so no listener is left holding it.
+TEST_F(DispatcherTest, AClaimedTouchThatEndsWhileOffIsHeardAsCancelled) {
+    struct Case {
+        std::string name;
+        std::function<void()> end;
+        int x;
+    } cases[] = {
+        {"lifted", [this] { up(40, 10); }, 40},
+        {"cancelled",
+         [this] {
+             events().touchCancelled(0, {40, 10});
+         },
+         40},
+        {"pressed again", [this] { down(40, 10); }, 35},
+        {"sent to the background",
+         [this] {
+             background();
+             foreground();
+         },
+         35},
+    };
+    auto* l = listen(layer(), "l");
+    l->onTouchCancelled = [this](Touch* t, Event*) {
+        got.push_back("l cancelled " + std::to_string(t->getId()) + " at " +
+                      std::to_string(static_cast<int>(t->getLocation().x)));
+    };
+    for (const Case& c : cases) {
+        got.clear();
+        down(10, 10);
+        move(30, 10);
+        events().setEnabled(false);
+        move(35, 10);  // dropped
+        c.end();
+        events().setEnabled(true);
+        move(50, 10);  // the touch is over: no one hears it
+        up(50, 10);
+        EXPECT_EQ(got, (std::vector<std::string>{"l began 0", "l moved 0",
+                                                 "l cancelled 0 at " + std::to_string(c.x)}))
+            << c.name;
+    }
 }
 
 TEST_F(DispatcherTest, SwitchIsLoggedOnlyWhenItChanges) {

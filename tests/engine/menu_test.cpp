@@ -70,6 +70,22 @@ TEST_F(MenuTest, ItemFiresOnlyWhenTheTouchBeganAndEndedOnIt) {
     }
 }
 
+// Input switched off under a finger on an item (a back key, a scene that
+// pauses input): the finger lifted then lets the item go without firing it,
+// and the menu answers the next tap.
+TEST_F(MenuTest, AnItemHeldWhenInputGoesOffIsLetGoUnfiredAndTheMenuAnswersAgain) {
+    EventDispatcher* events = Director::getInstance()->getEventDispatcher();
+    down(384, 512);
+    events->setEnabled(false);
+    up(384, 512);
+    EXPECT_FALSE(item_->isSelected());
+    EXPECT_TRUE(item_->getNormalImage()->isVisible());
+    events->setEnabled(true);
+    EXPECT_EQ(fired_, 0);
+    tap(384, 512);
+    EXPECT_EQ(fired_, 1);
+}
+
 TEST_F(MenuTest, PressedPictureShowsWhileTheTouchIsOverTheItem) {
     down(384, 512);
     EXPECT_TRUE(item_->getSelectedImage()->isVisible());

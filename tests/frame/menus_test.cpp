@@ -14,6 +14,7 @@
 #include "frame/ParticleSetup.h"
 #include "frame/SettingPanel.h"
 #include "jni/native_callbacks.h"
+#include "salon/HairSalon.h"
 #include "spa/Spa_View.h"
 #include "styling/DressupView.h"
 #include "styling/MakeupView.h"
@@ -230,6 +231,25 @@ TEST_F(GearTest, AScreenshotThatCannotBeSavedIsNotShared) {
     EXPECT_TRUE(isShare);
 }
 
+// The back key switches input off for a second under a finger on the gear;
+// the finger lifted then must not leave the gear pressed for good.
+TEST_F(GearTest, TheGearHeldThroughTheBackKeysLockAnswersAfterIt) {
+    effectsAtStart = playedEffects().size();
+    down(kGearX, kGearY);
+    advance(0.2);
+    keyBack();
+    ASSERT_FALSE(inputOn());
+    advance(0.2);
+    up(kGearX, kGearY);
+    EXPECT_FALSE(panel->settingItems[0]->isSelected());
+    EXPECT_EQ(panel->isPanelOpen, 0) << "a lifted finger while input is off is no tap";
+    advance(2.1);
+    ASSERT_TRUE(inputOn());
+    tapItem(0);
+    EXPECT_EQ(panel->isPanelOpen, 1);
+    EXPECT_EQ(clicks(), 1);
+}
+
 TEST_F(GearTest, NoItemAnswersWhileTheLanguageOverlayIsOpen) {
     isMultiLanguagePopupOpen = true;
     panel->ActionOnSettingPanel(panel->settingItems[0]);
@@ -322,6 +342,79 @@ TEST_F(FrameTest, ALanguageChosenOverTheLevelSceneRebuildsTheTitleDirectly) {
     advance(0.15);
     EXPECT_EQ(sceneStarts(*this, "MainScreen"), 2);
     EXPECT_FALSE(runningScene()->isTransition());
+}
+
+// One finger rests on the overlay's backdrop while a second taps what lies
+// under the overlay: the backdrop takes that touch too, and the scene below
+// hears nothing. Over the title the overlay is opened at once after a direct
+// entry, so it is still open when the title's start-up step clears the flag.
+TEST_F(FrameTest, NoFingerReachesTheSceneUnderTheLanguageOverlay) {
+    const struct {
+        const char* name;
+        bool overLevel;
+        float x, y;
+    } cases[] = {
+        // Points between the overlay's language buttons.
+        {"level door 1", true, 280, 700},           {"level door 4", true, 480, 530},
+        {"level home button", true, 54, 962},       {"level language button", true, 168, 961},
+        {"title play button", false, 600, 345},     {"title gear", false, kGearX, kGearY},
+        {"title language button", false, 702, 100},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetGameGlobals();
+        GameSession session;
+        if (c.overLevel) {
+            bootToLevel(session);
+            ASSERT_NE(session.layerAs<LevelScreen>(), nullptr);
+            session.tap(168, 961);
+        } else {
+            bootToTitle(session);
+            session.tap(kTitleLanguageX, kTitleLanguageY);
+            session.advance(4.0);  // the title answers everything by now
+        }
+        ASSERT_EQ(session.nodesOf<LanguageSelection>().size(), 1u);
+        const int level = whichLevel;
+        const size_t since = session.mark();
+        session.down(100, 100, 0);  // on the backdrop, clear of its buttons
+        session.step();
+        session.down(c.x, c.y, 1);
+        session.step();
+        session.up(c.x, c.y, 1);
+        session.advance(2.0);
+        session.up(100, 100, 0);
+        session.step();
+        // Only the overlay's own touch log: no click, no input switch, no
+        // change of scene, no Java call.
+        for (const std::string& line : session.linesSince(since)) {
+            EXPECT_EQ(line.rfind("log dev: POSX*", 0), 0u) << line;
+        }
+        EXPECT_EQ(whichLevel, level);
+        EXPECT_EQ(session.nodesOf<LanguageSelection>().size(), 1u);
+        if (c.overLevel) {
+            EXPECT_TRUE(isMultiLanguagePopupOpen);
+            EXPECT_NE(session.layerAs<LevelScreen>(), nullptr);
+        } else {
+            MainScreen* title = session.layerAs<MainScreen>();
+            EXPECT_NE(title, nullptr);
+            if (title != nullptr) EXPECT_EQ(title->Main_setting->isPanelOpen, 0);
+        }
+        session.shutdown();
+    }
+}
+
+// The flag belongs to the overlay on screen: should the scene under an open
+// overlay ever be left, the next scene does not inherit it (the salon would
+// ignore every stroke).
+TEST_F(FrameTest, LeavingTheLevelUnderAnOpenOverlayLeavesTheFlagBehind) {
+    bootToLevel();
+    tap(168, 961);
+    ASSERT_TRUE(isMultiLanguagePopupOpen);
+    whichLevel = 1;
+    layerAs<LevelScreen>()->Redirect();
+    advance(1.1);
+    ASSERT_NE(layerAs<HairSalon>(), nullptr);
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
 }
 
 TEST_F(FrameTest, AnyKeyClosesTheOverlayOverTheTitleWithoutAClickOrJavaExit) {
@@ -421,12 +514,7 @@ TEST_F(FrameTest, EachDoorOpensItsActivityAndTheBackKeyReturns) {
         SCOPED_TRACE(c.scene);
         resetGameGlobals();
         GameSession session;
-        ASSERT_TRUE(session.boot());
-        session.step();
-        session.tap(kSplashPlayX, kSplashPlayY);
-        session.advance(4.1);
-        session.tap(kTitlePlayX, kTitlePlayY);
-        session.advance(2.1);
+        bootToLevel(session);
         ASSERT_NE(session.layerAs<LevelScreen>(), nullptr);
         const size_t effectsBefore = session.playedEffects().size();
         session.tap(c.x, c.y);

@@ -47,7 +47,7 @@ protected:
     void layPatch(int patch, Vec2 finger) {
         pickUp(patch);
         moveTo(finger);
-        release();  // dropped: input is off while the patch settles
+        release();  // input is off while the patch settles: heard as a cancel
     }
 };
 
@@ -221,6 +221,21 @@ TEST_F(FacePiecesTest, NoseStripIsLaidThenPeeledByATapOnIt) {
     tap(399, 540);
     tap(1500 - 768, 432);
     EXPECT_EQ(timesPlayed("tape apply.mp3", effects), 1);
+}
+
+// The finger that lays the strip lifts while input is paused for it: that
+// end comes as a cancel of a touch that no longer holds a tool, and the hand
+// showing where to peel keeps blinking.
+TEST_F(FacePiecesTest, ThePeelHintStaysWhenTheFingerThatLaidTheStripLiftsDuringThePause) {
+    pickUp(kNoseStrip);
+    moveTo(kStripOnNose);
+    ASSERT_FALSE(inputOn());
+    release();
+    engine::Sprite* hand = spa->handHint->handSprite;
+    EXPECT_EQ(hand->getPosition(), Vec2(420, 500));
+    EXPECT_GT(hand->getNumberOfRunningActions(), 0u);
+    advance(0.5);
+    EXPECT_GT(hand->getOpacity(), 0);
 }
 
 // A page change stops the delayed dimming of a finished piece's icon and

@@ -48,8 +48,8 @@ TEST_F(DressupTouchTest, TheEyesGoHomeWhenTheTouchIsCancelled) {
 }
 
 // A second finger's panel tap switches input off for half a second; the
-// first finger, lifted in that time, sends no end that would bring the eyes
-// back.
+// first finger, lifted in that time, is heard as cancelled and brings the
+// eyes back.
 TEST_F(DressupTouchTest, TheEyesGoHomeWhenAPanelTapPausesInputUnderAFingerThatFollowed) {
     openDressup();
     down(300, 500, 0);
@@ -57,8 +57,10 @@ TEST_F(DressupTouchTest, TheEyesGoHomeWhenAPanelTapPausesInputUnderAFingerThatFo
     ASSERT_NE(eyes(), view->eyeBallHome);
     down(630, 200, 1);  // on the panel
     ASSERT_FALSE(inputOn());
+    move(600, 970, 0);  // dropped: input is off
+    up(600, 970, 0);
+    EXPECT_EQ(eyes(), view->eyeBallHome);
     up(630, 200, 1);
-    up(512, 970, 0);  // dropped: input is off
     advance(1.0);
     EXPECT_EQ(eyes(), view->eyeBallHome);
 }

@@ -246,8 +246,8 @@ TEST_F(Eyes, GoHomeWhenTheTouchIsCancelled) {
 }
 
 // A second finger's thumbnail tap switches input off for half a second; the
-// first finger, lifted in that time, sends no end that would bring the eyes
-// back.
+// first finger, lifted in that time, is heard as cancelled and brings the
+// eyes back.
 TEST_F(Eyes, GoHomeWhenAThumbnailTapPausesInputUnderAFingerThatFollowed) {
     openMakeup();
     const engine::Vec2 home = makeup->eyeBallHome;
@@ -257,8 +257,10 @@ TEST_F(Eyes, GoHomeWhenAThumbnailTapPausesInputUnderAFingerThatFollowed) {
     const engine::Vec2 thumb = onScreen(makeup->thumbnail(kMakeupHair, 2));
     down(thumb.x, thumb.y, 1);
     ASSERT_FALSE(inputOn());
+    move(home.x + 200, home.y, 0);  // dropped: input is off
+    up(home.x + 200, home.y, 0);
+    EXPECT_EQ(makeup->eyeBallSprite->getPosition(), home);
     up(thumb.x, thumb.y, 1);
-    up(home.x + 300, home.y, 0);  // dropped: input is off
     advance(1.0);
     EXPECT_EQ(makeup->eyeBallSprite->getPosition(), home);
 }

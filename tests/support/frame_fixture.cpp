@@ -25,21 +25,22 @@ int FrameTest::countJavaCalls(const std::string& classDotMethod, size_t from) {
     return count;
 }
 
+void FrameTest::bootToTitle(GameSession& game) {
+    ASSERT_TRUE(game.boot());
+    game.step();
+    game.tap(kSplashPlayX, kSplashPlayY);
+    game.step(2);
+    ASSERT_NE(game.layerAs<MainScreen>(), nullptr);
+}
+
+void FrameTest::bootToLevel(GameSession& game) {
+    bootToTitle(game);
+    game.advance(4.0);
+    game.tap(kTitlePlayX, kTitlePlayY);
+    game.advance(2.1);
+}
+
 void FrameTest::bootToSplash() {
     ASSERT_TRUE(boot());
     step();
-}
-
-void FrameTest::bootToTitle() {
-    bootToSplash();
-    tap(kSplashPlayX, kSplashPlayY);
-    step(2);
-    ASSERT_NE(layerAs<MainScreen>(), nullptr);
-}
-
-void FrameTest::bootToLevel() {
-    bootToTitle();
-    advance(4.0);
-    tap(kTitlePlayX, kTitlePlayY);
-    advance(2.1);
 }

@@ -19,9 +19,12 @@ protected:
 
     void bootToSplash();
     // The title scene, just after it started running (direct entry).
-    void bootToTitle();
+    void bootToTitle() { bootToTitle(*this); }
     // The level scene, once its round fade has ended and input is back.
-    void bootToLevel();
+    void bootToLevel() { bootToLevel(*this); }
+    // The same for another session, booted afresh.
+    static void bootToTitle(GameSession& game);
+    static void bootToLevel(GameSession& game);
 };
 
 // The splash's play button, the title's play, language and gear buttons
