@@ -5,6 +5,7 @@
 // clock; the event log goes to the console, runs of one line collapsed.
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "engine/director/application.h"
 #include "engine/director/director.h"
 #include "engine/director/startup.h"
+#include "engine/host/asset_folder.h"
 #include "engine/host/frame_driver.h"
 #include "engine/host/host_services.h"
 #include "engine/java/console/console_java_bridge.h"
@@ -28,6 +30,7 @@
 #include "hosts/desktop/sdl_window.h"
 #include "hosts/desktop/window_geometry.h"
 #include "hosts/desktop/window_icon.h"
+#include "hosts/first_pictures.h"
 
 namespace {
 
@@ -42,6 +45,7 @@ constexpr int kIconSize = 64;
 // Exit codes, as the headless host's where they mean the same.
 constexpr int kExitUsage = 2;
 constexpr int kExitLaunchFailed = 3;
+constexpr int kExitConsoleWriteFailed = 4;
 constexpr int kExitNoWindow = 5;
 
 std::string defaultDataDir() {
@@ -157,6 +161,9 @@ void setWindowIcon(SdlWindow& window, const std::string& assets) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A console on a closed pipe makes writes fail (reported at exit) instead
+    // of ending the game without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     DesktopOptions options;
     options.assets = GAME_ASSET_DIR;
     switch (parseDesktopOptions(argc, argv, options)) {
@@ -167,6 +174,12 @@ int main(int argc, char** argv) {
             return kExitUsage;
         case DesktopCommand::Run:
             break;
+    }
+    const std::string assetProblem =
+        engine::assetFolderProblem(options.assets, kFirstScenePictures);
+    if (!assetProblem.empty()) {
+        std::fprintf(stderr, "game-desktop: %s\n", assetProblem.c_str());
+        return kExitUsage;
     }
     if (options.data.empty()) options.data = defaultDataDir();
     std::error_code ec;
@@ -237,6 +250,11 @@ int main(int argc, char** argv) {
     engine::Director::destroyInstance();
     delete engine::Application::getInstance();
     console.finish();
+    if (!std::cout) {
+        std::fprintf(stderr,
+                     "game-desktop: cannot write to stdout; the console log is incomplete\n");
+        if (status == 0) status = kExitConsoleWriteFailed;
+    }
     SDL_Quit();
     return status;
 }

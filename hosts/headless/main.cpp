@@ -3,6 +3,7 @@
 // writing the event log. The contract is documented in README.md.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,10 +17,12 @@
 #include "engine/director/director.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
+#include "engine/host/asset_folder.h"
 #include "engine/host/frame_driver.h"
 #include "engine/host/host_services.h"
 #include "engine/host/seed_text.h"
 #include "engine/platform/event_log.h"
+#include "hosts/first_pictures.h"
 #include "hosts/headless/script.h"
 #include "hosts/headless/script_runner.h"
 
@@ -50,7 +53,10 @@ void usage(std::FILE* out) {
                  "  --seed N                seeds both random sources (default: 1)\n"
                  "  --log FILE              where the event log goes (default: stdout)\n"
                  "  --missing CLASS.METHOD  that Java method's lookup fails; repeatable\n"
-                 "  --help                  prints this and exits\n");
+                 "  --help                  prints this and exits\n"
+                 "exit codes: 0 the script ran to its end or to quit, 1 script error (stderr\n"
+                 "            names the line), 2 usage error, 3 the game did not launch,\n"
+                 "            4 the event log could not be written (it is incomplete)\n");
 }
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -64,6 +70,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
         };
         std::string seedText, missing;
         bool ok = true;
+        const char* why = nullptr;
         if (arg == "--help") {
             options.help = true;
             return true;
@@ -76,9 +83,14 @@ bool parseOptions(int argc, char** argv, Options& options) {
             ok = value(options.language);
         else if (arg == "--log")
             ok = value(options.logFile);
-        else if (arg == "--seed")
-            ok = value(seedText) && engine::parseSeed(seedText, options.seed);
-        else if (arg == "--missing") {
+        else if (arg == "--seed") {
+            ok = value(seedText);
+            if (ok && !engine::parseSeed(seedText, options.seed)) {
+                arg += " " + seedText;
+                why = engine::kSeedRule;
+                ok = false;
+            }
+        } else if (arg == "--missing") {
             ok = value(missing);
             options.missing.push_back(missing);
         } else if (arg == "-" || arg.rfind("--", 0) != 0) {
@@ -89,8 +101,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
             ok = false;
         }
         if (!ok) {
-            std::fprintf(stderr, "game-headless: bad argument \"%s\" (see game-headless --help)\n",
-                         arg.c_str());
+            std::fprintf(stderr,
+                         "game-headless: bad argument \"%s\"%s%s (see game-headless --help)\n",
+                         arg.c_str(), why ? ": " : "", why ? why : "");
             return false;
         }
     }
@@ -122,6 +135,9 @@ bool prepareDataDir(std::string& dir, bool& temporary) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe makes a write fail, reported below, instead of ending the
+    // program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     if (!parseOptions(argc, argv, options)) {
         usage(stderr);
@@ -154,6 +170,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), script.error->line,
                      script.error->message.c_str());
         return kExitScriptError;
+    }
+
+    const std::string assetProblem =
+        engine::assetFolderProblem(options.assets, kFirstScenePictures);
+    if (!assetProblem.empty()) {
+        std::fprintf(stderr, "game-headless: %s\n", assetProblem.c_str());
+        return kExitUsage;
     }
 
     bool temporaryData = false;
