@@ -39,6 +39,7 @@ struct Options {
     std::string language = "en";
     uint64_t seed = 1;
     std::string logFile;
+    std::string shots;
     std::vector<std::string> missing;
     std::string script;
     bool help = false;
@@ -52,6 +53,8 @@ void usage(std::FILE* out) {
                  "  --lang CODE             the device's two-letter language code (default: en)\n"
                  "  --seed N                seeds both random sources (default: 1)\n"
                  "  --log FILE              where the event log goes (default: stdout)\n"
+                 "  --shots DIR             folder the script's shot pictures are saved in,\n"
+                 "                          created when absent (default: none, shots not saved)\n"
                  "  --missing CLASS.METHOD  that Java method's lookup fails; repeatable\n"
                  "  --help                  prints this and exits\n"
                  "exit codes: 0 the script ran to its end or to quit, 1 script error (stderr\n"
@@ -83,6 +86,8 @@ bool parseOptions(int argc, char** argv, Options& options) {
             ok = value(options.language);
         else if (arg == "--log")
             ok = value(options.logFile);
+        else if (arg == "--shots")
+            ok = value(options.shots) && !options.shots.empty();
         else if (arg == "--seed") {
             ok = value(seedText);
             if (ok && !engine::parseSeed(seedText, options.seed)) {
@@ -111,15 +116,19 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return haveScript;
 }
 
+// A folder the host writes into, created when absent.
+bool createFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) std::fprintf(stderr, "game-headless: cannot create %s\n", dir.c_str());
+    return !ec;
+}
+
 // The writable folder: the given one (created when absent), or a fresh
 // temporary one that is removed at exit.
 bool prepareDataDir(std::string& dir, bool& temporary) {
+    if (!dir.empty()) return createFolder(dir);
     std::error_code ec;
-    if (!dir.empty()) {
-        std::filesystem::create_directories(dir, ec);
-        if (ec) std::fprintf(stderr, "game-headless: cannot create %s\n", dir.c_str());
-        return !ec;
-    }
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "game-data-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -179,6 +188,12 @@ int main(int argc, char** argv) {
         return kExitUsage;
     }
 
+    ShotFolder shots;
+    if (!options.shots.empty()) {
+        if (!createFolder(options.shots)) return kExitUsage;
+        shots.folder = options.shots;
+    }
+
     bool temporaryData = false;
     if (!prepareDataDir(options.data, temporaryData)) return kExitUsage;
     std::ofstream logFile;
@@ -204,11 +219,14 @@ int main(int argc, char** argv) {
     game_app_init(nullptr);
     if (!engine::launchApplication()) {
         status = kExitLaunchFailed;
-    } else if (auto error = runScript(script.commands)) {
+    } else if (auto error = runScript(script.commands, shots)) {
         std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), error->line,
                      error->message.c_str());
         status = kExitScriptError;
     }
+    if (shots.skipped > 0)
+        std::fprintf(stderr, "game-headless: %d shot%s not saved (--shots DIR saves them)\n",
+                     shots.skipped, shots.skipped == 1 ? "" : "s");
     if (engine::eventLog().streamFailed()) {
         std::fprintf(stderr, "game-headless: cannot write %s; the event log is incomplete\n",
                      options.logFile.empty() ? "to stdout" : options.logFile.c_str());
