@@ -122,22 +122,25 @@ bool showsWindows(const char* driver) {
 
 // Opens the window at the size the options ask for, fitted to the display's
 // usable area less the window manager's frame (known once the window is
-// shown); one console line when a requested scale had to be reduced.
+// shown), and centred there with its frame, so the title bar is on the
+// screen; one console line when a requested scale had to be reduced.
 bool openWindow(SdlWindow& window, const DesktopOptions& options, std::string& error) {
-    int usableWidth = 0, usableHeight = 0;
-    SdlWindow::usableArea(usableWidth, usableHeight);
+    const ScreenArea usable = SdlWindow::usableBounds();
+    int usableWidth = usable.width, usableHeight = usable.height;
     WindowFit fit =
         fitWindow(kDesignWidth, kDesignHeight, usableWidth, usableHeight, options.scale);
     if (!window.open(kWindowTitle, fit.width, fit.height, error)) return false;
-    int frameWidth = 0, frameHeight = 0;
-    if (usableWidth > 0 && window.frameExtents(frameWidth, frameHeight)) {
-        usableWidth -= frameWidth;
-        usableHeight -= frameHeight;
+    FrameExtents frame;
+    if (usableWidth > 0 && window.frameExtents(frame)) {
+        usableWidth -= frame.left + frame.right;
+        usableHeight -= frame.top + frame.bottom;
         WindowFit framed =
             fitWindow(kDesignWidth, kDesignHeight, usableWidth, usableHeight, options.scale);
         if (framed.width != fit.width || framed.height != fit.height)
             window.resize(framed.width, framed.height);
         fit = framed;
+        const WindowPlace place = placeFramed(usable, frame, fit.width, fit.height);
+        window.moveTo(place.x, place.y);
     }
     if (fit.reduced)
         std::fprintf(stderr,
