@@ -20,7 +20,7 @@ play_packages=(
 test_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev libpixman-1-dev
   openjdk-17-jdk-headless
-  xvfb xdotool x11-apps imagemagick openbox
+  xvfb xdotool x11-apps x11-utils imagemagick openbox
   # the fuzz harnesses (tools/fuzz.sh): clang with libFuzzer and the sanitizer runtimes
   clang-14 libclang-rt-14-dev
   # the formatting check of tools/test.sh

@@ -10,4 +10,7 @@ namespace engine {
 // seed is never quietly read as another one.
 bool parseSeed(const std::string& text, uint64_t& seed);
 
+// What a refused seed is told, after the value.
+inline constexpr const char* kSeedRule = "a seed is a whole number from 0 to 18446744073709551615";
+
 }  // namespace engine

@@ -70,6 +70,9 @@ void CollapsingConsole::takeLine(const std::string& line) {
 }
 
 void CollapsingConsole::endRun() {
-    if (repeats_ > 0) out_ << "(repeated " << repeats_ << " times)" << std::endl;
+    if (repeats_ == 1)
+        out_ << "(repeated once)" << std::endl;
+    else if (repeats_ > 1)
+        out_ << "(repeated " << repeats_ << " times)" << std::endl;
     repeats_ = 0;
 }

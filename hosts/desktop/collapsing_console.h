@@ -6,10 +6,10 @@
 
 // The desktop console: an output stream that passes whole lines on to
 // `terminal`, except that a run of identical consecutive lines is printed once,
-// followed by "(repeated N times)" (N = the lines left out) when a
-// different line ends the run or the console is finished. A leading time
-// stamp ("12.345 ") is not part of the comparison, so an event logged every
-// frame forms one run. A game that logs the same line each frame would
+// followed by "(repeated once)" or "(repeated N times)" (N = the lines left
+// out) when a different line ends the run or the console is finished. A
+// leading time stamp ("12.345 ") is not part of the comparison, so an event
+// logged every frame forms one run. A game that logs the same line each frame would
 // otherwise flood the terminal; the event log itself keeps every line.
 class CollapsingConsole : public std::ostream {
 public:

@@ -19,25 +19,28 @@ DesktopCommand bad(const std::string& what) {
     return DesktopCommand::Bad;
 }
 
-// Each option takes one value; false for a value it cannot use.
+// Each option takes one value; false for a value it cannot use, which the
+// message explains with `rule` where the option has one.
 struct OptionRule {
     const char* name;
     bool (*apply)(const std::string& value, DesktopOptions& options);
+    const char* rule = nullptr;
 };
 
 constexpr OptionRule kOptionRules[] = {
     {"--assets", [](const std::string& v, DesktopOptions& o) { return o.assets = v, true; }},
     {"--data", [](const std::string& v, DesktopOptions& o) { return o.data = v, true; }},
     {"--lang", [](const std::string& v, DesktopOptions& o) { return o.language = v, true; }},
-    {"--seed",
-     [](const std::string& v, DesktopOptions& o) { return engine::parseSeed(v, o.seed); }},
+    {"--seed", [](const std::string& v, DesktopOptions& o) { return engine::parseSeed(v, o.seed); },
+     engine::kSeedRule},
     {"--scale",
      [](const std::string& v, DesktopOptions& o) {
          double n = 0;
          if (!parseNumber(v, n) || !(n >= 0.1 && n <= 4)) return false;
          o.scale = n;
          return true;
-     }},
+     },
+     "the scale is a number from 0.1 to 4"},
 };
 
 }  // namespace
@@ -53,7 +56,7 @@ void printDesktopUsage(std::ostream& out) {
            "  --help         prints this and exits\n"
            "keys: F11 or Alt+Enter full screen, Escape or Backspace the back key\n"
            "exit codes: 0 closed, 2 usage error, 3 the game did not launch,\n"
-           "            5 no window could be opened\n";
+           "            4 the console log could not be written, 5 no window could be opened\n";
 }
 
 DesktopCommand parseDesktopOptions(int argc, char** argv, DesktopOptions& options) {
@@ -66,7 +69,9 @@ DesktopCommand parseDesktopOptions(int argc, char** argv, DesktopOptions& option
         if (!rule) return bad("unknown option \"" + arg + "\"");
         if (i + 1 >= argc) return bad("option " + arg + " needs a value");
         std::string value = argv[++i];
-        if (!rule->apply(value, options)) return bad("bad value \"" + value + "\" for " + arg);
+        if (!rule->apply(value, options))
+            return bad("bad value \"" + value + "\" for " + arg +
+                       (rule->rule ? std::string(": ") + rule->rule : ""));
     }
     return DesktopCommand::Run;
 }

@@ -5,6 +5,7 @@
 // clock; the event log goes to the console, runs of one line collapsed.
 #include <SDL.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "engine/audio/sdl/sdl_audio.h"
 #include "engine/director/startup.h"
 #include "engine/host/application_run.h"
+#include "engine/host/asset_folder.h"
 #include "engine/host/frame_driver.h"
 #include "engine/host/host_services.h"
 #include "engine/java/console/console_java_bridge.h"
@@ -27,6 +29,7 @@
 #include "hosts/desktop/sdl_window.h"
 #include "hosts/desktop/window_geometry.h"
 #include "hosts/desktop/window_icon.h"
+#include "hosts/first_pictures.h"
 
 namespace {
 
@@ -41,6 +44,7 @@ constexpr int kIconSize = 64;
 // Exit codes, as the headless host's where they mean the same.
 constexpr int kExitUsage = 2;
 constexpr int kExitLaunchFailed = 3;
+constexpr int kExitConsoleWriteFailed = 4;
 constexpr int kExitNoWindow = 5;
 
 std::string defaultDataDir() {
@@ -117,22 +121,25 @@ bool showsWindows(const char* driver) {
 
 // Opens the window at the size the options ask for, fitted to the display's
 // usable area less the window manager's frame (known once the window is
-// shown); one console line when a requested scale had to be reduced.
+// shown), and centred there with its frame, so the title bar is on the
+// screen; one console line when a requested scale had to be reduced.
 bool openWindow(SdlWindow& window, const DesktopOptions& options, std::string& error) {
-    int usableWidth = 0, usableHeight = 0;
-    SdlWindow::usableArea(usableWidth, usableHeight);
+    const ScreenArea usable = SdlWindow::usableBounds();
+    int usableWidth = usable.width, usableHeight = usable.height;
     WindowFit fit =
         fitWindow(kDesignWidth, kDesignHeight, usableWidth, usableHeight, options.scale);
     if (!window.open(kWindowTitle, fit.width, fit.height, error)) return false;
-    int frameWidth = 0, frameHeight = 0;
-    if (usableWidth > 0 && window.frameExtents(frameWidth, frameHeight)) {
-        usableWidth -= frameWidth;
-        usableHeight -= frameHeight;
+    FrameExtents frame;
+    if (usableWidth > 0 && window.frameExtents(frame)) {
+        usableWidth -= frame.left + frame.right;
+        usableHeight -= frame.top + frame.bottom;
         WindowFit framed =
             fitWindow(kDesignWidth, kDesignHeight, usableWidth, usableHeight, options.scale);
         if (framed.width != fit.width || framed.height != fit.height)
             window.resize(framed.width, framed.height);
         fit = framed;
+        const WindowPlace place = placeFramed(usable, frame, fit.width, fit.height);
+        window.moveTo(place.x, place.y);
     }
     if (fit.reduced)
         std::fprintf(stderr,
@@ -156,6 +163,9 @@ void setWindowIcon(SdlWindow& window, const std::string& assets) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A console on a closed pipe makes writes fail (reported at exit) instead
+    // of ending the game without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     DesktopOptions options;
     options.assets = GAME_ASSET_DIR;
     switch (parseDesktopOptions(argc, argv, options)) {
@@ -166,6 +176,12 @@ int main(int argc, char** argv) {
             return kExitUsage;
         case DesktopCommand::Run:
             break;
+    }
+    const std::string assetProblem =
+        engine::assetFolderProblem(options.assets, kFirstScenePictures);
+    if (!assetProblem.empty()) {
+        std::fprintf(stderr, "game-desktop: %s\n", assetProblem.c_str());
+        return kExitUsage;
     }
     if (options.data.empty()) options.data = defaultDataDir();
     std::error_code ec;
@@ -233,6 +249,11 @@ int main(int argc, char** argv) {
 
     engine::stopApplication();
     console.finish();
+    if (!std::cout) {
+        std::fprintf(stderr,
+                     "game-desktop: cannot write to stdout; the console log is incomplete\n");
+        if (status == 0) status = kExitConsoleWriteFailed;
+    }
     SDL_Quit();
     return status;
 }

@@ -13,11 +13,10 @@ SdlWindow::~SdlWindow() {
     if (window_) SDL_DestroyWindow(window_);
 }
 
-void SdlWindow::usableArea(int& width, int& height) {
+ScreenArea SdlWindow::usableBounds() {
     SDL_Rect area{0, 0, 0, 0};
     if (SDL_GetDisplayUsableBounds(0, &area) != 0) area = {0, 0, 0, 0};
-    width = area.w;
-    height = area.h;
+    return {area.x, area.y, area.w, area.h};
 }
 
 bool SdlWindow::open(const std::string& title, int width, int height, std::string& error) {
@@ -66,11 +65,14 @@ void SdlWindow::size(int& width, int& height) const {
 void SdlWindow::resize(int width, int height) {
     if (!window_) return;
     SDL_SetWindowSize(window_, width, height);
-    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
 }
 
-bool SdlWindow::frameExtents(int& horizontal, int& vertical) const {
-    horizontal = vertical = 0;
+void SdlWindow::moveTo(int x, int y) {
+    if (window_) SDL_SetWindowPosition(window_, x, y);
+}
+
+bool SdlWindow::frameExtents(FrameExtents& frame) const {
+    frame = {};
     if (!window_) return false;
     // The window manager announces its frame shortly after the window is
     // shown; without one there is none (then this waits 0.1 s, once).
@@ -79,8 +81,7 @@ bool SdlWindow::frameExtents(int& horizontal, int& vertical) const {
         SDL_PumpEvents();
         if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) == 0 &&
             top + left + bottom + right > 0) {
-            horizontal = left + right;
-            vertical = top + bottom;
+            frame = {left, right, top, bottom};
             return true;
         }
         SDL_Delay(10);

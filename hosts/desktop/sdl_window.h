@@ -30,7 +30,12 @@ public:
 
     // The usable area of the main display (without task bars), in points;
     // 0 x 0 when unknown.
-    static void usableArea(int& width, int& height);
+    static ScreenArea usableBounds();
+    static void usableArea(int& width, int& height) {
+        const ScreenArea area = usableBounds();
+        width = area.width;
+        height = area.height;
+    }
 
     // False (with the reason in `error`) when no window can be opened.
     bool open(const std::string& title, int width, int height, std::string& error);
@@ -53,11 +58,13 @@ public:
     engine::Vec2 toDesign(int x, int y) const;
     // The window's size in points.
     void size(int& width, int& height) const;
-    // Sets the client size and centres the window on the screen.
+    // Sets the client size.
     void resize(int width, int height);
+    // Moves the client area's top-left corner to (x, y), screen points.
+    void moveTo(int x, int y);
     // The window manager's frame around the window (title bar, borders), in
     // points; false when there is none or it is not known.
-    bool frameExtents(int& horizontal, int& vertical) const;
+    bool frameExtents(FrameExtents& frame) const;
 
 private:
     // The window's surface and where the frame sits in it, renewed when the

@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # Smoke test of game-desktop in a virtual X server with a window manager:
 # --help and a bad option; the window is titled with the game's name, has an
-# icon and fits the screen in the frame's shape; a click on the splash
+# icon and fits the screen in the frame's shape, with the window manager's
+# frame (its title bar) on the screen too; a click on the splash
 # screen's play button brings up the title scene ("scene MainScreen" in the
 # console log) and the window is not blank; F11 goes to full screen (the
 # window takes the screen, the picture stays letterboxed) and back; the
 # button held while the window is minimised is cancelled and the next click
 # still counts; the back key on the title scene closes the window; a --scale
-# larger than the screen is reduced, with a console line saying so. Exits 77
+# larger than the screen is reduced, with a console line saying so, and its
+# frame is on the screen; a console on a closed pipe is reported at exit. Exits 77
 # (skipped) when the tools or the splash scene are missing.
 # Usage: smoke_test.sh GAME_DESKTOP ASSET_DIR
 set -uo pipefail
@@ -20,7 +22,7 @@ title="Beauty Salon"
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; [ -f "${game_log:-}" ] && tail -n 40 "$game_log"; exit 1; }
 
-for tool in Xvfb xdotool xprop convert xwd openbox; do
+for tool in Xvfb xdotool xprop xwininfo convert xwd openbox; do
     command -v "$tool" >/dev/null || skip "$tool is not installed (tools/test.sh installs it)"
 done
 [ -x "$game" ] || fail "no game-desktop at $game"
@@ -97,6 +99,26 @@ geometry() {  # sets w and h of the window
     eval "$(xdotool getwindowgeometry --shell "$window")"
     w=$WIDTH h=$HEIGHT
 }
+# The window with the window manager's frame (title bar and borders, from
+# _NET_FRAME_EXTENTS: left, right, top, bottom) lies on the screen.
+frame_on_screen() {
+    local extents left right top bottom
+    extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null)
+    [[ "$extents" == *" = "* ]] || fail "the window manager gave no frame extents: $extents"
+    IFS=', ' read -r left right top bottom <<<"${extents#* = }"
+    geometry
+    # xwininfo's absolute corner is the client area's (xdotool's adds the
+    # frame's offset once more).
+    local info x y
+    info=$(xwininfo -id "$window")
+    x=$(awk '/Absolute upper-left X:/ { print $4 }' <<<"$info")
+    y=$(awk '/Absolute upper-left Y:/ { print $4 }' <<<"$info")
+    echo "window at ${x},${y} with frame $left $right $top $bottom"
+    [ $(( x - left )) -ge 0 ] && [ $(( y - top )) -ge 0 ] &&
+        [ $(( x + w + right )) -le "$screen_w" ] && [ $(( y + h + bottom )) -le "$screen_h" ] ||
+        fail "the window's frame runs off the screen: frame from $(( x - left )),$(( y - top ))" \
+             "to $(( x + w + right )),$(( y + h + bottom ))"
+}
 settled_geometry() {  # like geometry, once the window manager has applied the host's resize
     local last=""
     for _ in $(seq 30); do
@@ -147,6 +169,7 @@ echo "window size ${w}x${h}"
 [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ] || fail "the window ${w}x${h} exceeds the screen"
 [ $(( w * 4 - h * 3 )) -le 4 ] && [ $(( h * 3 - w * 4 )) -le 4 ] || fail "the window ${w}x${h} is not 3:4"
 [ "$h" -ge $(( screen_h * 8 / 10 )) ] || fail "the window ${w}x${h} is smaller than it could be"
+frame_on_screen
 window_w=$w window_h=$h
 
 # The play button, design (399, 409) with origin bottom left; clicked again
@@ -271,6 +294,25 @@ settled_geometry
 echo "--scale 2: window size ${w}x${h}"
 [ "$w" -le "$screen_w" ] && [ "$h" -le "$screen_h" ] || fail "--scale 2 opened ${w}x${h}"
 [ "$(grep -c "does not fit" "$work/scaled.log")" -eq 1 ] || fail "no single line about the reduced scale"
+frame_on_screen
 kill "$game_pid"
 wait "$game_pid" 2>/dev/null
+
+# The console on a closed pipe: the game runs on, and once the window is
+# closed (the back key on the splash screen) says that the console log could
+# not be written, exit 4, instead of dying at its first line.
+{ sleep 1; "$game" --assets "$assets" --data "$work/data" 2>"$work/pipe.log"
+  echo $? >"$work/pipe.status"; } | true &
+pids+=($!)
+window=$(timeout 20 xdotool search --sync --name "^$title\$" | head -n 1)
+[ -n "$window" ] || fail "with the console on a closed pipe no window opened"
+for _ in $(seq 50); do
+    [ -s "$work/pipe.status" ] && break
+    xdotool key --window "$window" Escape 2>/dev/null
+    sleep 0.3
+done
+[ "$(cat "$work/pipe.status" 2>/dev/null)" = 4 ] ||
+    fail "with the console on a closed pipe game-desktop ended with $(cat "$work/pipe.status" 2>/dev/null)"
+grep -q "cannot write to stdout" "$work/pipe.log" || fail "no word of the closed pipe: $(cat "$work/pipe.log")"
+echo "console on a closed pipe: exit 4"
 echo "PASS"

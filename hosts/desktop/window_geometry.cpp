@@ -23,6 +23,13 @@ WindowFit fitWindow(int designWidth, int designHeight, int usableWidth, int usab
     return fit;
 }
 
+WindowPlace placeFramed(const ScreenArea& area, const FrameExtents& frame, int width, int height) {
+    const int framedWidth = width + frame.left + frame.right;
+    const int framedHeight = height + frame.top + frame.bottom;
+    return {area.x + frame.left + std::max(0, (area.width - framedWidth) / 2),
+            area.y + frame.top + std::max(0, (area.height - framedHeight) / 2)};
+}
+
 Letterbox letterbox(int designWidth, int designHeight, int outputWidth, int outputHeight) {
     Letterbox box;
     if (designWidth <= 0 || designHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) return box;

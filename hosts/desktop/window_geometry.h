@@ -17,6 +17,27 @@ struct WindowFit {
 WindowFit fitWindow(int designWidth, int designHeight, int usableWidth, int usableHeight,
                     std::optional<double> requestedScale);
 
+// A rectangle of the screen, in points, origin top left.
+struct ScreenArea {
+    int x = 0, y = 0, width = 0, height = 0;
+};
+
+// The window manager's frame around a window (borders and title bar), in
+// points.
+struct FrameExtents {
+    int left = 0, right = 0, top = 0, bottom = 0;
+};
+
+// Where the client area of a `width` x `height` window goes (its top-left
+// corner) so that the window with its frame is centred in `area`. A framed
+// window larger than the area has its frame's top-left corner at the area's,
+// so the title bar stays on the screen.
+struct WindowPlace {
+    int x = 0, y = 0;
+};
+
+WindowPlace placeFramed(const ScreenArea& area, const FrameExtents& frame, int width, int height);
+
 // Where a frame of the design size sits in an output of `outputWidth` x
 // `outputHeight` pixels: the largest rectangle of the frame's shape,
 // centred (black bars fill the rest), and the mapping of its pixels back to

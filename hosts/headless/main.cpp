@@ -3,6 +3,7 @@
 // writing the event log. The contract is documented in README.md.
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -14,9 +15,11 @@
 
 #include "engine/director/startup.h"
 #include "engine/host/application_run.h"
+#include "engine/host/asset_folder.h"
 #include "engine/host/host_services.h"
 #include "engine/host/seed_text.h"
 #include "engine/platform/event_log.h"
+#include "hosts/first_pictures.h"
 #include "hosts/headless/script.h"
 #include "hosts/headless/script_runner.h"
 
@@ -33,6 +36,7 @@ struct Options {
     std::string language = "en";
     uint64_t seed = 1;
     std::string logFile;
+    std::string shots;
     std::vector<std::string> missing;
     std::string script;
     bool help = false;
@@ -46,8 +50,13 @@ void usage(std::FILE* out) {
                  "  --lang CODE             the device's two-letter language code (default: en)\n"
                  "  --seed N                seeds both random sources (default: 1)\n"
                  "  --log FILE              where the event log goes (default: stdout)\n"
+                 "  --shots DIR             folder the script's shot pictures are saved in,\n"
+                 "                          created when absent (default: none, shots not saved)\n"
                  "  --missing CLASS.METHOD  that Java method's lookup fails; repeatable\n"
-                 "  --help                  prints this and exits\n");
+                 "  --help                  prints this and exits\n"
+                 "exit codes: 0 the script ran to its end or to quit, 1 script error (stderr\n"
+                 "            names the line), 2 usage error, 3 the game did not launch,\n"
+                 "            4 the event log could not be written (it is incomplete)\n");
 }
 
 bool parseOptions(int argc, char** argv, Options& options) {
@@ -61,6 +70,7 @@ bool parseOptions(int argc, char** argv, Options& options) {
         };
         std::string seedText, missing;
         bool ok = true;
+        const char* why = nullptr;
         if (arg == "--help") {
             options.help = true;
             return true;
@@ -73,9 +83,16 @@ bool parseOptions(int argc, char** argv, Options& options) {
             ok = value(options.language);
         else if (arg == "--log")
             ok = value(options.logFile);
-        else if (arg == "--seed")
-            ok = value(seedText) && engine::parseSeed(seedText, options.seed);
-        else if (arg == "--missing") {
+        else if (arg == "--shots")
+            ok = value(options.shots) && !options.shots.empty();
+        else if (arg == "--seed") {
+            ok = value(seedText);
+            if (ok && !engine::parseSeed(seedText, options.seed)) {
+                arg += " " + seedText;
+                why = engine::kSeedRule;
+                ok = false;
+            }
+        } else if (arg == "--missing") {
             ok = value(missing);
             options.missing.push_back(missing);
         } else if (arg == "-" || arg.rfind("--", 0) != 0) {
@@ -86,8 +103,9 @@ bool parseOptions(int argc, char** argv, Options& options) {
             ok = false;
         }
         if (!ok) {
-            std::fprintf(stderr, "game-headless: bad argument \"%s\" (see game-headless --help)\n",
-                         arg.c_str());
+            std::fprintf(stderr,
+                         "game-headless: bad argument \"%s\"%s%s (see game-headless --help)\n",
+                         arg.c_str(), why ? ": " : "", why ? why : "");
             return false;
         }
     }
@@ -95,15 +113,19 @@ bool parseOptions(int argc, char** argv, Options& options) {
     return haveScript;
 }
 
+// A folder the host writes into, created when absent.
+bool createFolder(const std::string& dir) {
+    std::error_code ec;
+    std::filesystem::create_directories(dir, ec);
+    if (ec) std::fprintf(stderr, "game-headless: cannot create %s\n", dir.c_str());
+    return !ec;
+}
+
 // The writable folder: the given one (created when absent), or a fresh
 // temporary one that is removed at exit.
 bool prepareDataDir(std::string& dir, bool& temporary) {
+    if (!dir.empty()) return createFolder(dir);
     std::error_code ec;
-    if (!dir.empty()) {
-        std::filesystem::create_directories(dir, ec);
-        if (ec) std::fprintf(stderr, "game-headless: cannot create %s\n", dir.c_str());
-        return !ec;
-    }
     std::string pattern = (std::filesystem::temp_directory_path(ec) / "game-data-XXXXXX").string();
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
@@ -119,6 +141,9 @@ bool prepareDataDir(std::string& dir, bool& temporary) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A closed pipe makes a write fail, reported below, instead of ending the
+    // program without a word.
+    std::signal(SIGPIPE, SIG_IGN);
     Options options;
     if (!parseOptions(argc, argv, options)) {
         usage(stderr);
@@ -153,6 +178,19 @@ int main(int argc, char** argv) {
         return kExitScriptError;
     }
 
+    const std::string assetProblem =
+        engine::assetFolderProblem(options.assets, kFirstScenePictures);
+    if (!assetProblem.empty()) {
+        std::fprintf(stderr, "game-headless: %s\n", assetProblem.c_str());
+        return kExitUsage;
+    }
+
+    ShotFolder shots;
+    if (!options.shots.empty()) {
+        if (!createFolder(options.shots)) return kExitUsage;
+        shots.folder = options.shots;
+    }
+
     bool temporaryData = false;
     if (!prepareDataDir(options.data, temporaryData)) return kExitUsage;
     std::ofstream logFile;
@@ -176,11 +214,14 @@ int main(int argc, char** argv) {
     int status = 0;
     if (!engine::startApplication(engine::makeHostServices(config), game_app_init)) {
         status = kExitLaunchFailed;
-    } else if (auto error = runScript(script.commands)) {
+    } else if (auto error = runScript(script.commands, shots)) {
         std::fprintf(stderr, "%s:%d: %s\n", options.script.c_str(), error->line,
                      error->message.c_str());
         status = kExitScriptError;
     }
+    if (shots.skipped > 0)
+        std::fprintf(stderr, "game-headless: %d shot%s not saved (--shots DIR saves them)\n",
+                     shots.skipped, shots.skipped == 1 ? "" : "s");
     if (engine::eventLog().streamFailed()) {
         std::fprintf(stderr, "game-headless: cannot write %s; the event log is incomplete\n",
                      options.logFile.empty() ? "to stdout" : options.logFile.c_str());

@@ -31,6 +31,12 @@ void callNative(const ScriptCommand& c) {
 }  // namespace
 
 std::optional<ScriptError> runScript(const std::vector<ScriptCommand>& commands) {
+    ShotFolder nowhere;
+    return runScript(commands, nowhere);
+}
+
+std::optional<ScriptError> runScript(const std::vector<ScriptCommand>& commands,
+                                     ShotFolder& shots) {
     for (const ScriptCommand& c : commands) {
         switch (c.kind) {
             case Kind::Wait:
@@ -64,8 +70,13 @@ std::optional<ScriptError> runScript(const std::vector<ScriptCommand>& commands)
                 callNative(c);
                 break;
             case Kind::Shot: {
+                if (!shots.folder) {
+                    ++shots.skipped;
+                    break;
+                }
                 std::string error;
-                if (!takeShot(c.text, error)) return ScriptError{c.line, error};
+                if (!takeShot((*shots.folder / c.text).string(), error))
+                    return ScriptError{c.line, error};
                 break;
             }
             case Kind::Quit:

@@ -37,16 +37,16 @@ const CollapseCase kCases[] = {
     {"ADifferentLineStartsANewRun",
      {"1.000 log dev: a", "1.017 log dev: a", "1.033 log dev: b", "1.050 log dev: a",
       "1.067 log dev: a"},
-     "1.000 log dev: a\n(repeated 1 times)\n1.033 log dev: b\n1.050 log dev: a\n"
-     "(repeated 1 times)\n"},
+     "1.000 log dev: a\n(repeated once)\n1.033 log dev: b\n1.050 log dev: a\n"
+     "(repeated once)\n"},
     {"TheTextDecidesNotTheTime",
      {"2.000 log dev: x", "2.000 log dev: y"},
      "2.000 log dev: x\n2.000 log dev: y\n"},
     {"LinesWithoutATimeStampCompareWhole",
      {"share /tmp/a.png", "share /tmp/a.png", "share /tmp/b.png"},
-     "share /tmp/a.png\n(repeated 1 times)\nshare /tmp/b.png\n"},
-    {"ANumberAloneIsNotAStamp", {"12", "13", "13"}, "12\n13\n(repeated 1 times)\n"},
-    {"EmptyLinesFormRunsToo", {"", "", "a"}, "\n(repeated 1 times)\na\n"},
+     "share /tmp/a.png\n(repeated once)\nshare /tmp/b.png\n"},
+    {"ANumberAloneIsNotAStamp", {"12", "13", "13"}, "12\n13\n(repeated once)\n"},
+    {"EmptyLinesFormRunsToo", {"", "", "a"}, "\n(repeated once)\na\n"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Runs, CollapsingConsoleTest, testing::ValuesIn(kCases),

@@ -43,6 +43,49 @@ const FitCase kCases[] = {
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowFitTest, testing::ValuesIn(kCases),
                          [](const auto& instance) { return std::string(instance.param.name); });
 
+struct PlaceCase {
+    const char* name;
+    ScreenArea area;
+    FrameExtents frame;
+    int width, height;
+    int x, y;
+};
+
+class WindowPlaceTest : public testing::TestWithParam<PlaceCase> {};
+
+TEST_P(WindowPlaceTest, PutsTheWindowWithItsFrameOnTheScreen) {
+    const PlaceCase& c = GetParam();
+    WindowPlace place = placeFramed(c.area, c.frame, c.width, c.height);
+    EXPECT_EQ(place.x, c.x);
+    EXPECT_EQ(place.y, c.y);
+    // The title bar's top-left corner is never off the area.
+    EXPECT_GE(place.x - c.frame.left, c.area.x);
+    EXPECT_GE(place.y - c.frame.top, c.area.y);
+}
+
+const PlaceCase kPlaces[] = {
+    {"AFramedWindowThatFillsTheHeightStartsBelowTheTitleBar",
+     {0, 0, 1024, 900},
+     {1, 1, 22, 5},
+     654,
+     873,
+     185,
+     22},
+    {"AFramedWindowIsCentredWithItsFrame", {0, 0, 1000, 1000}, {2, 2, 30, 2}, 600, 800, 200, 114},
+    {"AnUnframedWindowIsCentred", {0, 0, 1000, 1000}, {}, 600, 800, 200, 100},
+    {"TheUsableAreaMayStartBelowAPanel", {0, 40, 1024, 860}, {1, 1, 22, 5}, 624, 833, 200, 62},
+    {"AWindowTooLargeKeepsItsTitleBarOnTheScreen",
+     {0, 0, 800, 600},
+     {1, 1, 22, 5},
+     768,
+     1024,
+     16,
+     22},
+};
+
+INSTANTIATE_TEST_SUITE_P(Places, WindowPlaceTest, testing::ValuesIn(kPlaces),
+                         [](const auto& instance) { return std::string(instance.param.name); });
+
 struct BoxCase {
     const char* name;
     int outputWidth, outputHeight;

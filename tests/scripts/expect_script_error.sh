@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Feeds a broken script to the headless host and checks that it fails with
 # exit code 1 and names the broken line; a bad option exits 2 naming itself
-# and pointing to --help, which lists the options and exits 0.
+# and pointing to --help, which lists the options and exit codes and exits 0.
 # Usage: expect_script_error.sh GAME_HEADLESS
 set -uo pipefail
 host=$1
@@ -28,7 +28,9 @@ check 'wait 0.1\ndrag 1 2 3 4 1e12\n' 2
 err=$("$host" --no-such-option - </dev/null 2>&1 >/dev/null)
 [ $? -eq 2 ] || { echo "bad option must exit 2"; exit 1; }
 grep -q -- '"--no-such-option".*--help' <<<"$err" || { echo "the bad option's message: $err"; exit 1; }
-"$host" --help 2>/dev/null | grep -q -- "--missing" || { echo "--help must list the options"; exit 1; }
+help=$("$host" --help 2>/dev/null)
+grep -q -- "--missing" <<<"$help" || { echo "--help must list the options"; exit 1; }
+grep -q "4 the event log could not be written" <<<"$help" || { echo "--help must list the exit codes"; exit 1; }
 "$host" --help >/dev/null 2>&1 || { echo "--help must exit 0"; exit 1; }
 printf 'wait 0.1\nquit\njump\n' | "$host" - >/dev/null 2>&1 && { echo "parse error after quit must still fail"; exit 1; }
 printf 'wait 0.1\nquit\nwait 1\n' | "$host" - >/dev/null || { echo "quit must end with 0"; exit 1; }
