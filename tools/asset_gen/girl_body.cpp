@@ -417,12 +417,19 @@ void drawBrows(Canvas& cv, const Face& f, const std::string& mood) {
     if (mood == "blow2") lift = 0.6f, arch = 0.55f;
     float len = f.eyeRx * 1.3f;
     float thick = std::max(1.5f, f.eyeRy * 0.22f);
+    // The dryer's raised brows keep to their picture: when the higher raise
+    // (blow2, its arch peaking at three quarters of its height) would stick
+    // out, both raises shrink alike, so blow2 still stands above blow1.
+    if (mood.rfind("blow", 0) == 0) {
+        float headroom = cv.inside().max.y - thick - f.browY - 0.55f * 0.75f * f.eyeRy;
+        lift *= std::clamp(headroom / (0.6f * f.eyeRy), 0.0f, 1.0f);
+    }
     for (int side : {-1, 1}) {
         Vec c{f.centre.x + side * f.eyeDx, f.browY + f.eyeRy * lift};
         Vec inner{c.x - side * len / 2, c.y + tilt * f.eyeRy};
         Vec outer{c.x + side * len / 2, c.y - tilt * f.eyeRy * 0.3f};
         Vec top = lerp(inner, outer, 0.5f) + Vec{0, arch * f.eyeRy};
-        // A raised brow stays in its picture: lowered by what would stick out.
+        // Whatever would still stick out is lowered back in.
         std::vector<Vec> line = bezier(inner, top, top, outer, 14);
         float highest = line[0].y;
         for (Vec p : line) highest = std::max(highest, p.y);
