@@ -123,3 +123,76 @@ TEST(Thumbnails, ADressLooksAsTheGirlWearsIt) {
             << thumb.name << " is " << thumbAspect << " high per width, worn " << wornAspect;
     }
 }
+
+namespace {
+
+// How a scene shows a character picture: its character layer squeezes
+// vertically about the window's middle (y 512) and moves down by `drop`;
+// the picture sits, centred, at a layer point with a scale of its own.
+struct Shown {
+    float squeeze;
+    float drop;
+    Vec at;
+    float scale;
+};
+
+Vec screenPointOfPixel(const Canvas& c, const Shown& s, int x, int y) {
+    float lx = s.at.x + (static_cast<float>(x) + 0.5f - c.width() / 2.0f) * s.scale;
+    float ly = s.at.y + (c.height() / 2.0f - static_cast<float>(y) - 0.5f) * s.scale;
+    return {lx, 512 + (ly - 512) * s.squeeze - s.drop};
+}
+
+// The alpha a shown picture has at a screen point.
+float alphaAtScreen(const Canvas& c, const Shown& s, Vec p) {
+    float ly = 512 + (p.y + s.drop - 512) / s.squeeze;
+    int x = static_cast<int>(std::floor(c.width() / 2.0f + (p.x - s.at.x) / s.scale));
+    int y = static_cast<int>(std::floor(c.height() / 2.0f - (ly - s.at.y) / s.scale));
+    if (x < 0 || y < 0 || x >= c.width() || y >= c.height()) return 0;
+    return c.pixel(x, y).a;
+}
+
+}  // namespace
+
+TEST(Blush, ChosenBlushCoversTheFacesOwnCheeks) {
+    // The body and the blush where the makeup and dress-up scenes show them.
+    struct Case {
+        const char* body;
+        Shown bodyShown;
+        const char* blush;
+        Shown blushShown;
+    } cases[] = {
+        {"Makeup_Body.png",
+         {0.75f, 0, {378, 373}, 1},
+         "Makeup_Blush",
+         {0.75f, 0, {380, 504}, 0.98f}},
+        {"dressup_Body.png", {0.8f, 44, {346, 547}, 1}, "dressup_blush", {0.8f, 44, {395, 857}, 1}},
+    };
+    for (const Case& c : cases) {
+        // The face's own pink alone, drawn as the body picture draws it.
+        PictureRow cheeksRow = listedRow(c.body);
+        cheeksRow.params["part"] = "cheeks";
+        Canvas cheeks(cheeksRow.width, cheeksRow.height);
+        ASSERT_TRUE(drawPicture(cheeksRow, cheeks));
+        for (int item = 1; item <= 10; ++item) {
+            const PictureRow& blushRow = listedRow(c.blush + std::to_string(item) + ".png");
+            Canvas blush(blushRow.width, blushRow.height);
+            ASSERT_TRUE(drawPicture(blushRow, blush));
+            // An old-cheek pixel shows where the blush over it is weaker than
+            // the old pink; outside the blush it shows plainly.
+            int cheekPixels = 0, weaker = 0, bare = 0;
+            for (int y = 0; y < cheeks.height(); ++y)
+                for (int x = 0; x < cheeks.width(); ++x) {
+                    float old = cheeks.pixel(x, y).a;
+                    if (old < 0.02f) continue;
+                    ++cheekPixels;
+                    float over = alphaAtScreen(blush, c.blushShown,
+                                               screenPointOfPixel(cheeks, c.bodyShown, x, y));
+                    if (over < old) ++weaker;
+                    if (over == 0) ++bare;
+                }
+            ASSERT_GT(cheekPixels, 50) << c.body;
+            EXPECT_EQ(weaker, 0) << blushRow.name << ": " << weaker << " of " << cheekPixels
+                                 << " old-cheek pixels show, " << bare << " of them bare";
+        }
+    }
+}

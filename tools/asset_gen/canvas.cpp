@@ -123,6 +123,20 @@ Vec Canvas::toPixel(Vec p) const {
     return {p.x * sx_ + ox_, p.y * sy_ + oy_};
 }
 
+Vec Area::keep(Vec p, float reach) const {
+    auto clampTo = [](float v, float lo, float hi) {
+        return lo > hi ? (lo + hi) / 2 : std::clamp(v, lo, hi);
+    };
+    return {clampTo(p.x, min.x + reach, max.x - reach), clampTo(p.y, min.y + reach, max.y - reach)};
+}
+
+Area Canvas::inside(float margin) const {
+    auto unit = [&](float px, float py) { return Vec{(px - ox_) / sx_, (py - oy_) / sy_}; };
+    Vec a = unit(margin, margin);
+    Vec b = unit(static_cast<float>(width_) - margin, static_cast<float>(height_) - margin);
+    return {{std::min(a.x, b.x), std::min(a.y, b.y)}, {std::max(a.x, b.x), std::max(a.y, b.y)}};
+}
+
 Vec Canvas::pixelScale() const {
     return {std::fabs(sx_), std::fabs(sy_)};
 }

@@ -46,6 +46,19 @@ struct Shape {
 
 using Paint = std::function<Color(Vec)>;
 
+// A box in drawing units.
+struct Area {
+    Vec min;
+    Vec max;
+    // True when a disc of radius `reach` around p lies in the box.
+    bool holds(Vec p, float reach = 0) const {
+        return p.x - reach >= min.x && p.x + reach <= max.x && p.y - reach >= min.y &&
+               p.y + reach <= max.y;
+    }
+    // The nearest point to p whose disc of radius `reach` lies in the box.
+    Vec keep(Vec p, float reach = 0) const;
+};
+
 // An RGBA picture that shapes are painted into with anti-aliased edges.
 // Drawing coordinates map to pixels by a scale and an offset per axis, so a
 // picture can be drawn in the units of the scene it is shown in.
@@ -71,6 +84,10 @@ public:
     // pixels one drawing unit spans along each axis.
     Vec toPixel(Vec p) const;
     Vec pixelScale() const;
+    // The part of the picture, in drawing units, that lies at least `margin`
+    // pixels inside its edges: a drawing kept in it leaves the outermost rows
+    // and columns clean, as its soft edge is half a pixel wide.
+    Area inside(float margin = 1.25f) const;
     // Paints one premultiplied colour over pixel (x, y), rows from the top;
     // how drawn text (text.h) reaches the picture.
     void blendPremultiplied(int x, int y, Color premultiplied);

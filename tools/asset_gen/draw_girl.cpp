@@ -86,6 +86,8 @@ void drawGirlPart(Canvas& cv, const PictureRow& row) {
         drawEyeShadow(cv, f, palette("eyeshadow", item));
     else if (part == "blush")
         drawBlush(cv, f, palette("blush", item));
+    else if (part == "cheeks")
+        drawCheeks(cv, f);
     else if (part == "hair")
         drawHair(cv, f, item);
     else if (part == "earrings")
@@ -138,7 +140,7 @@ void drawThumb(Canvas& cv, const PictureRow& row) {
     f.shoulderW = f.rx * 3;
     if (part == "hair") {
         f.centre.y = h * 0.58f, f.eyeY = f.centre.y, f.mouthY = f.centre.y - f.ry * 0.45f,
-        f.browY = f.eyeY + f.ry * 0.3f;
+        f.browY = f.eyeY + f.ry * 0.3f, f.cheekY = f.mouthY + (f.eyeY - f.mouthY) * 0.3f;
         drawNeckAndHead(cv, f, false);
         drawEyeWhite(cv, f);
         drawIrises(cv, f, 0, palette("eyeballs", 0));

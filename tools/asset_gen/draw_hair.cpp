@@ -14,7 +14,8 @@ void drawStrand(Canvas& cv, const PictureRow& row) {
     std::string style = row.param("style", "straight");
     int frame = static_cast<int>(row.number("frame", 1));
     float phase = frame == 2 ? 0.9f : 0.0f;
-    float rootY = h * 0.03f, tipY = h - 3;
+    // The tip's outline ends inside the top edge.
+    float rootY = h * 0.03f, tipY = h - 5.5f;
     float maxWidth = w * 0.55f;
     std::vector<Vec> centre;
     std::vector<float> radii;

@@ -2,6 +2,7 @@
 #include <cmath>
 #include <functional>
 #include <map>
+#include <vector>
 
 #include "asset_gen/kinds.h"
 #include "asset_gen/shapes.h"
@@ -54,8 +55,6 @@ void towelHang(Canvas& cv, const PictureRow&, float w, float h, Color c) {
                 shade(c, 0.8f));
 }
 
-// A hand shower: the head is at the top, the handle runs down towards the
-// anchor (where the finger holds it).
 // A shower head: a round rose tilted towards the bottom left, with its holes
 // showing, on a handle that runs to `handleEnd`.
 void showerRose(Canvas& cv, Vec head, Vec handleEnd, float size, Color c) {
@@ -70,11 +69,38 @@ void showerRose(Canvas& cv, Vec head, Vec handleEnd, float size, Color c) {
                 rgb(90, 170, 230));
 }
 
+// The point on the way from `head` towards `end` nearest to `end` where a
+// handle of that reach, and its cap, still lie inside the picture.
+Vec fittedHandleEnd(const Area& room, Vec head, Vec end, float reach, float capReach) {
+    for (float t = 1; t > 0.3f; t -= 0.01f) {
+        Vec p = lerp(head, end, t);
+        if (room.holds(p, reach) && room.holds(p + (p - head) * 0.06f, capReach)) return p;
+    }
+    return lerp(head, end, 0.3f);
+}
+
+// A hand shower held by its handle. The rose is at the parameter `head`
+// (pixels from the bottom left), where the scene lets the water out, or
+// near the top; the handle runs down to the lower right, towards the
+// anchor (where the finger holds it). With `hose=1` a hose hangs from the
+// handle down through the bottom edge, which lies below the screen.
 void showerHand(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
     Vec anchor = row.point("anchor", {0.35f, 0.8f});
-    float size = std::min(w, h) * 0.62f;
-    Vec head{w * 0.42f, h - size * 0.52f};
-    Vec handleEnd = anchor.y > 0.7f ? Vec{w * 0.82f, h * 0.08f} : Vec{w * 0.92f, h * 0.2f};
+    float size = row.number("rose", std::min(w, h) * 0.62f);
+    Vec head = row.point("head", {w * 0.42f, h - size * 0.52f});
+    Vec grip{anchor.x * w, anchor.y * h};
+    Vec end = row.params.count("head") ? grip + (grip - head) * 0.25f
+              : anchor.y > 0.7f        ? Vec{w * 0.82f, h * 0.08f}
+                                       : Vec{w * 0.92f, h * 0.2f};
+    Area room = cv.inside();
+    Vec handleEnd = fittedHandleEnd(room, head, end, size * 0.12f + 2.5f, size * 0.08f);
+    if (row.param("hose") == "1") {
+        float r = size * 0.07f;
+        std::vector<Vec> hose = bezier(handleEnd, handleEnd + Vec{0, -h * 0.2f},
+                                       {w * 0.75f, h * 0.3f}, {w * 0.75f, -2 * r}, 24);
+        cv.fill(stroke(hose, r + 2), shade(c, 0.55f));
+        cv.fill(stroke(hose, r), shade(c, 0.9f));
+    }
     showerRose(cv, head, handleEnd, size, c);
     cv.fill(capsule(handleEnd, handleEnd + (handleEnd - head) * 0.06f, size * 0.08f),
             rgb(120, 130, 150));
@@ -87,7 +113,9 @@ void showerIcon(Canvas& cv, const PictureRow&, float w, float h, Color c) {
         cv.fill(capsule(head + Vec{w * (-0.2f + 0.08f * i), -h * 0.14f},
                         head + Vec{w * (-0.3f + 0.08f * i), -h * 0.46f}, 2.5f),
                 rgb(100, 190, 255, 0.9f));
-    showerRose(cv, head, {w * 0.88f, h * 0.1f}, size, c);
+    showerRose(cv, head,
+               fittedHandleEnd(cv.inside(), head, {w * 0.88f, h * 0.1f}, size * 0.12f + 2.5f, 0),
+               size, c);
 }
 
 void oilBottle(Canvas& cv, const PictureRow&, float w, float h, Color c) {
@@ -96,7 +124,7 @@ void oilBottle(Canvas& cv, const PictureRow&, float w, float h, Color c) {
                    box({w / 2, h * 0.62f}, {w * 0.14f, h * 0.14f})),
              withAlpha(c, 0.95f));
     outlined(cv, box({w / 2, h * 0.84f}, {w * 0.2f, h * 0.08f}, 4), kDark);
-    outlined(cv, ellipse({w / 2, h * 0.95f}, w * 0.14f, h * 0.04f), kDark);
+    outlined(cv, ellipse({w / 2, h * 0.93f}, w * 0.14f, h * 0.035f), kDark);
     cv.fill(star({w / 2, h * 0.32f}, w * 0.18f, w * 0.07f, 5), rgb(255, 255, 255, 0.9f));
     glassShine(cv, {w * 0.26f, h * 0.2f}, {w * 0.3f, h * 0.45f}, w * 0.04f);
 }
@@ -110,24 +138,29 @@ void comb(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 }
 
 void dryer(Canvas& cv, const PictureRow&, float w, float h, Color c) {
-    outlined(cv, capsule({w * 0.3f, h * 0.65f}, {w * 0.78f, h * 0.65f}, h * 0.2f), c);
-    outlined(cv, box({w * 0.88f, h * 0.65f}, {w * 0.08f, h * 0.24f}, 6), shade(c, 0.8f));
-    outlined(cv, capsule({w * 0.4f, h * 0.5f}, {w * 0.32f, h * 0.1f}, w * 0.08f), shade(c, 0.9f));
-    cv.fill(ring({w * 0.3f, h * 0.65f}, h * 0.1f, 4), rgb(255, 255, 255, 0.7f));
+    Area room = cv.inside();
+    outlined(cv, capsule({w * 0.28f, h * 0.65f}, {w * 0.72f, h * 0.65f}, h * 0.2f), c);
+    outlined(cv, box({w * 0.82f, h * 0.65f}, {w * 0.07f, h * 0.24f}, 6), shade(c, 0.8f));
+    outlined(cv,
+             capsule({w * 0.38f, h * 0.5f}, room.keep({w * 0.3f, h * 0.1f}, w * 0.08f + 2.5f),
+                     w * 0.08f),
+             shade(c, 0.9f));
+    cv.fill(ring({w * 0.28f, h * 0.65f}, h * 0.1f, 4), rgb(255, 255, 255, 0.7f));
+    // The air blown out of the nozzle.
     for (int i = 0; i < 3; ++i)
-        cv.fill(
-            capsule({w * 0.98f, h * (0.55f + 0.1f * i)}, {w * 1.05f, h * (0.55f + 0.1f * i)}, 2),
-            rgb(120, 200, 255));
+        cv.fill(capsule({w * 0.91f, h * (0.55f + 0.1f * i)},
+                        room.keep({w * 0.98f, h * (0.55f + 0.1f * i)}, 2), 2),
+                rgb(120, 200, 255));
 }
 
 void scissor(Canvas& cv, const PictureRow&, float w, float h, Color c) {
     Vec pivot{w * 0.5f, h * 0.48f};
     outlined(cv, taperedCapsule(pivot, {w * 0.86f, h * 0.92f}, w * 0.06f, w * 0.015f), kMetal);
     outlined(cv, taperedCapsule(pivot, {w * 0.14f, h * 0.92f}, w * 0.06f, w * 0.015f), kMetal);
-    outlined(cv, capsule(pivot, {w * 0.3f, h * 0.22f}, w * 0.04f), c);
-    outlined(cv, capsule(pivot, {w * 0.7f, h * 0.22f}, w * 0.04f), c);
-    outlined(cv, ring({w * 0.25f, h * 0.15f}, w * 0.11f, w * 0.06f), c, 1.5f);
-    outlined(cv, ring({w * 0.75f, h * 0.15f}, w * 0.11f, w * 0.06f), c, 1.5f);
+    outlined(cv, capsule(pivot, {w * 0.3f, h * 0.24f}, w * 0.04f), c);
+    outlined(cv, capsule(pivot, {w * 0.7f, h * 0.24f}, w * 0.04f), c);
+    outlined(cv, ring({w * 0.25f, h * 0.17f}, w * 0.11f, w * 0.06f), c, 1.5f);
+    outlined(cv, ring({w * 0.75f, h * 0.17f}, w * 0.11f, w * 0.06f), c, 1.5f);
     cv.fill(circle(pivot, w * 0.035f), kDark);
 }
 
@@ -140,25 +173,32 @@ void trimmer(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 }
 
 void razor(Canvas& cv, const PictureRow&, float w, float h, Color c) {
-    outlined(cv, capsule({w / 2, h * 0.08f}, {w / 2, h * 0.66f}, w * 0.12f), c);
+    outlined(cv,
+             capsule(cv.inside().keep({w / 2, 0}, w * 0.12f + 2.5f), {w / 2, h * 0.66f}, w * 0.12f),
+             c);
     outlined(cv, box({w / 2, h * 0.82f}, {w * 0.44f, h * 0.1f}, 6), shade(c, 1.2f));
     cv.fill(box({w / 2, h * 0.86f}, {w * 0.4f, h * 0.02f}), kMetal);
     cv.fill(box({w / 2, h * 0.79f}, {w * 0.4f, h * 0.02f}), kMetal);
 }
 
 void straightener(Canvas& cv, const PictureRow&, float w, float h, Color c) {
-    outlined(cv, taperedCapsule({w * 0.5f, h * 0.06f}, {w * 0.3f, h * 0.94f}, w * 0.12f, w * 0.1f),
-             c);
-    outlined(cv, taperedCapsule({w * 0.5f, h * 0.06f}, {w * 0.7f, h * 0.94f}, w * 0.12f, w * 0.1f),
-             shade(c, 1.15f));
+    Area room = cv.inside();
+    Vec hinge = room.keep({w * 0.5f, 0}, w * 0.12f + 2.5f);
+    for (int side : {-1, 1})
+        outlined(cv,
+                 taperedCapsule(hinge, room.keep({w * (0.5f + 0.2f * side), h}, w * 0.1f + 2.5f),
+                                w * 0.12f, w * 0.1f),
+                 side < 0 ? c : shade(c, 1.15f));
     cv.fill(box({w * 0.3f, h * 0.75f}, {w * 0.06f, h * 0.16f}, 2, 12), kMetal);
     cv.fill(box({w * 0.7f, h * 0.75f}, {w * 0.06f, h * 0.16f}, 2, -12), kMetal);
 }
 
 void curler(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
     bool soft = row.kind == "soft_curler";
-    outlined(cv, capsule({w / 2, h * 0.06f}, {w / 2, h * 0.4f}, w * 0.16f), c);
-    outlined(cv, capsule({w / 2, h * 0.44f}, {w / 2, h * 0.92f}, soft ? w * 0.18f : w * 0.11f),
+    Area room = cv.inside();
+    float barrel = soft ? w * 0.18f : w * 0.11f;
+    outlined(cv, capsule(room.keep({w / 2, 0}, w * 0.16f + 2.5f), {w / 2, h * 0.4f}, w * 0.16f), c);
+    outlined(cv, capsule({w / 2, h * 0.44f}, room.keep({w / 2, h * 0.92f}, barrel + 2.5f), barrel),
              kMetal);
     for (int i = 0; i < 5; ++i) {
         float y = h * (0.5f + 0.09f * i);
@@ -190,8 +230,12 @@ void bubble(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 }
 
 void drop(Canvas& cv, const PictureRow&, float w, float h, Color c) {
-    Shape s = unite(circle({w / 2, h * 0.36f}, w * 0.42f),
-                    polygon({{w * 0.1f, h * 0.42f}, {w / 2, h * 0.98f}, {w * 0.9f, h * 0.42f}}));
+    // Round at the bottom, pointed at the top, its outline 1.25 pixels inside.
+    float r = w / 2 - 2.1f;
+    Vec belly{w / 2, r + 2.1f};
+    Shape s = unite(circle(belly, r), polygon({belly + Vec{-r * 0.92f, r * 0.4f},
+                                               {w / 2, h - 2.1f},
+                                               belly + Vec{r * 0.92f, r * 0.4f}}));
     cv.fill(grow(s, 0.8f), shade(c, 0.7f));
     cv.fill(s, verticalGradient(0, c, h, shade(c, 1.4f)));
     cv.fill(ellipse({w * 0.38f, h * 0.36f}, w * 0.1f, h * 0.12f), rgb(255, 255, 255, 0.9f));
@@ -207,7 +251,7 @@ void puff(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 void creamBowl(Canvas& cv, const PictureRow&, float w, float h, Color c) {
     cv.fill(ellipse({w / 2, h * 0.62f}, w * 0.46f, h * 0.2f), shade(c, 0.9f));
     outlined(cv,
-             intersect(ellipse({w / 2, h * 0.62f}, w * 0.46f, h * 0.58f),
+             intersect(ellipse({w / 2, h * 0.62f}, w * 0.46f, h * 0.54f),
                        box({w / 2, h * 0.3f}, {w / 2, h * 0.32f})),
              rgb(250, 250, 255));
     cv.fill(ellipse({w / 2, h * 0.64f}, w * 0.4f, h * 0.14f), c);
@@ -217,7 +261,8 @@ void creamBowl(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 // A brush held at the lower right, its bristles dipped in the mask colour at
 // the upper left.
 void maskBrush(Canvas& cv, const PictureRow&, float w, float h, Color c) {
-    Vec tip{w * 0.3f, h * 0.7f}, ferrule{w * 0.45f, h * 0.52f}, end{w * 0.92f, h * 0.06f};
+    Vec tip{w * 0.3f, h * 0.7f}, ferrule{w * 0.45f, h * 0.52f};
+    Vec end = cv.inside().keep({w * 0.92f, h * 0.06f}, w * 0.08f + 2.5f);
     outlined(cv, taperedCapsule(ferrule, end, w * 0.06f, w * 0.08f), rgb(160, 100, 70));
     outlined(cv, capsule(ferrule, ferrule + (tip - ferrule) * 0.3f, w * 0.09f), kMetal);
     outlined(cv,
@@ -246,7 +291,7 @@ void cucumber(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 void pickTool(Canvas& cv, const PictureRow& row, float w, float h, Color c, bool loop) {
     Vec tipF = row.point("tip", {0.3f, 0.9f});
     Vec tip{tipF.x * w, tipF.y * h};
-    Vec grip{w * 0.82f, h * 0.08f};
+    Vec grip = cv.inside().keep({w * 0.82f, h * 0.08f}, w * 0.07f + 2.5f);
     Vec mid = lerp(tip, grip, 0.45f);
     outlined(cv, taperedCapsule(mid, grip, w * 0.05f, w * 0.07f), c);
     outlined(cv, taperedCapsule(tip, mid, 1.2f, w * 0.03f), kMetal, 1.5f);
@@ -256,7 +301,7 @@ void pickTool(Canvas& cv, const PictureRow& row, float w, float h, Color c, bool
 void tweezers(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
     Vec tipF = row.point("tip", {0.5f, 0.9f});
     Vec tip{tipF.x * w, tipF.y * h};
-    Vec back{w * 0.85f, h * 0.1f};
+    Vec back = cv.inside().keep({w * 0.85f, h * 0.1f}, w * 0.05f + 1.5f);
     float gap = row.param("open", "1") == "1" ? w * 0.1f : w * 0.01f;
     Vec side = rotate((tip - back) * (1.0f / std::max(1.0f, length(tip - back))), 90);
     outlined(cv, taperedCapsule(back, tip + side * gap, w * 0.05f, 1.5f), c, 1.5f);
@@ -266,7 +311,7 @@ void tweezers(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
 void eyePatch(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
     bool left = row.param("side") == "left";
     float tilt = left ? 8.0f : -8.0f;
-    Shape s = subtract(ellipse({w / 2, h * 0.45f}, w * 0.46f, h * 0.4f),
+    Shape s = subtract(ellipse({w / 2, h * 0.5f}, w / 2 - 3, h * 0.4f),
                        ellipse({w / 2, h * 0.95f}, w * 0.36f, h * 0.3f));
     (void)tilt;
     outlined(cv, s, withAlpha(c, 0.95f), 1.5f);
@@ -284,8 +329,8 @@ void noseBox(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 
 void noseStrip(Canvas& cv, const PictureRow&, float w, float h, Color c) {
     Shape s = unite(box({w / 2, h / 2}, {w * 0.18f, h * 0.3f}, 6),
-                    unite(ellipse({w * 0.2f, h * 0.5f}, w * 0.18f, h * 0.42f),
-                          ellipse({w * 0.8f, h * 0.5f}, w * 0.18f, h * 0.42f)));
+                    unite(ellipse({w * 0.21f, h * 0.5f}, w * 0.17f, h * 0.42f),
+                          ellipse({w * 0.79f, h * 0.5f}, w * 0.17f, h * 0.42f)));
     outlined(cv, s, c, 1.5f);
     for (int i = 0; i < 6; ++i)
         cv.fill(circle({w * (0.15f + 0.14f * i), h * 0.5f}, 1.6f), rgb(200, 210, 230));
@@ -303,7 +348,9 @@ void sprayBottle(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
 
 void steamer(Canvas& cv, const PictureRow&, float w, float h, Color c) {
     outlined(cv, box({w / 2, h * 0.3f}, {w * 0.42f, h * 0.26f}, 16), c);
-    outlined(cv, taperedCapsule({w / 2, h * 0.56f}, {w / 2, h * 0.94f}, w * 0.16f, w * 0.08f),
+    outlined(cv,
+             taperedCapsule({w / 2, h * 0.56f}, cv.inside().keep({w / 2, h}, w * 0.08f + 2.5f),
+                            w * 0.16f, w * 0.08f),
              rgb(160, 200, 240));
     cv.fill(circle({w * 0.3f, h * 0.3f}, w * 0.07f), rgb(120, 220, 140));
     cv.fill(circle({w * 0.5f, h * 0.3f}, w * 0.07f), rgb(255, 160, 80));

@@ -143,7 +143,7 @@ void drawRoundButton(Canvas& cv, const PictureRow& row) {
     Vec c = middle(cv);
     float r = std::min(W(cv), H(cv)) / 2 - 2;
     cv.fill(
-        ellipse(c + Vec{0, -r * 0.06f}, r * (W(cv) / std::min(W(cv), H(cv))) * 0.98f, r * 0.96f),
+        ellipse(c + Vec{0, -r * 0.06f}, r * (W(cv) / std::min(W(cv), H(cv))) * 0.98f, r * 0.92f),
         shade(base, 0.6f));
     Shape face =
         ellipse(c + Vec{0, r * 0.02f}, r * (W(cv) / std::min(W(cv), H(cv))) * 0.92f, r * 0.9f);
@@ -158,7 +158,7 @@ void drawLabelButton(Canvas& cv, const PictureRow& row) {
     Vec c = middle(cv);
     Vec half{W(cv) / 2 - 3, H(cv) / 2 - 3};
     float radius = std::min(half.x, half.y) * 0.45f;
-    cv.fill(box(c + Vec{0, -4}, half, radius), shade(base, 0.6f));
+    cv.fill(box(c + Vec{0, -3}, {half.x, half.y - 1.5f}, radius), shade(base, 0.6f));
     cv.fill(box(c + Vec{0, 2}, {half.x - 2, half.y - 4}, radius),
             verticalGradient(0, base, H(cv), shade(base, 1.35f)));
     // A language button shows the language's own name big; the others their label.
@@ -263,14 +263,14 @@ void drawDoor(Canvas& cv, const PictureRow& row) {
 
 void drawLamp(Canvas& cv, const PictureRow& row) {
     float w = W(cv), h = H(cv);
-    cv.fill(box({w / 2, h * 0.4f}, {w * 0.12f, h * 0.4f}), rgb(90, 70, 80));
+    cv.fill(box({w / 2, h * 0.41f}, {w * 0.12f, h * 0.39f}), rgb(90, 70, 80));
     cv.fill(ellipse({w / 2, h * 0.86f}, w * 0.45f, h * 0.12f), row.color(0, rgb(255, 226, 122)));
 }
 
 void drawTree(Canvas& cv, const PictureRow& row) {
     Color leaf = row.color(0, rgb(63, 174, 79));
     float w = W(cv), h = H(cv);
-    cv.fill(box({w / 2, h * 0.18f}, {w * 0.07f, h * 0.18f}, 6), rgb(140, 90, 60));
+    cv.fill(box({w / 2, h * 0.185f}, {w * 0.07f, h * 0.175f}, 6), rgb(140, 90, 60));
     Sequence r{77};
     for (int i = 0; i < 9; ++i) {
         Vec p{w * (0.25f + 0.5f * r.next()), h * (0.45f + 0.4f * r.next())};
@@ -284,13 +284,17 @@ void drawTree(Canvas& cv, const PictureRow& row) {
 void drawHedge(Canvas& cv, const PictureRow& row) {
     Color leaf = row.color(0, rgb(77, 187, 90));
     float w = W(cv), h = H(cv);
+    // A trimmed hedge: a row of bushes over a straight foot, all inside the
+    // picture.
+    float bush = h * 0.38f, first = bush + 2, last = w - bush - 2;
     for (int i = 0; i < 10; ++i)
-        cv.fill(circle({w * (0.05f + 0.1f * i), h * 0.45f}, h * 0.38f),
+        cv.fill(circle({first + (last - first) * static_cast<float>(i) / 9, h * 0.45f}, bush),
                 shade(leaf, 0.85f + 0.05f * (i % 3)));
-    cv.fill(box({w / 2, h * 0.25f}, {w / 2 - 4, h * 0.25f}, 10), shade(leaf, 0.8f));
+    cv.fill(box({w / 2, h * 0.25f}, {w / 2 - 4, h * 0.25f - 2}, 10), shade(leaf, 0.8f));
     Sequence r{31};
     for (int i = 0; i < 14; ++i)
-        cv.fill(circle({w * r.next(), h * (0.3f + 0.5f * r.next())}, 7), rgb(255, 150, 190));
+        cv.fill(circle({12 + (w - 24) * r.next(), h * (0.3f + 0.5f * r.next())}, 7),
+                rgb(255, 150, 190));
 }
 
 void drawHand(Canvas& cv, const PictureRow& row) {
@@ -298,7 +302,7 @@ void drawHand(Canvas& cv, const PictureRow& row) {
     Color skin = row.color(0, rgb(255, 217, 184));
     Color edge = shade(skin, 0.65f);
     float w = W(cv), h = H(cv);
-    Shape finger = capsule({w * 0.42f, h * 0.52f}, {w * 0.42f, h * 0.9f}, w * 0.11f);
+    Shape finger = capsule({w * 0.42f, h * 0.52f}, {w * 0.42f, h - w * 0.11f - 4.5f}, w * 0.11f);
     Shape palm = box({w * 0.52f, h * 0.32f}, {w * 0.3f, h * 0.22f}, w * 0.14f);
     Shape knuckles =
         unite(circle({w * 0.6f, h * 0.5f}, w * 0.1f), circle({w * 0.75f, h * 0.45f}, w * 0.09f));
@@ -306,7 +310,7 @@ void drawHand(Canvas& cv, const PictureRow& row) {
     Shape all = unite(unite(finger, palm), unite(knuckles, thumb));
     cv.fill(grow(all, 3), edge);
     cv.fill(all, skin);
-    cv.fill(box({w * 0.55f, h * 0.08f}, {w * 0.3f, h * 0.08f}, 4), rgb(80, 150, 255));
+    cv.fill(box({w * 0.55f, h * 0.09f}, {w * 0.3f, h * 0.09f - 1.5f}, 4), rgb(80, 150, 255));
 }
 
 // An open hand, fingers up, rubbing foam into the hair.
@@ -340,7 +344,7 @@ void drawStar(Canvas& cv, const PictureRow& row) {
     float r = std::min(W(cv), H(cv)) / 2;
     cv.fill(circle(middle(cv), r * 0.5f),
             radialGradient(middle(cv), r * 0.5f, rgb(255, 255, 255, 0.6f), rgb(255, 255, 255, 0)));
-    cv.fill(star(middle(cv), r * 0.98f, r * 0.36f, 5), row.color(0, rgb(255, 255, 255)));
+    cv.fill(star(middle(cv), r - 1.5f, r * 0.36f, 5), row.color(0, rgb(255, 255, 255)));
 }
 
 void drawShadow(Canvas& cv, const PictureRow& row) {
@@ -353,12 +357,12 @@ void drawShadow(Canvas& cv, const PictureRow& row) {
 }
 
 void drawDot(Canvas& cv, const PictureRow& row) {
-    cv.fill(circle(middle(cv), std::min(W(cv), H(cv)) / 2 - 0.5f), row.color(0, rgb(0, 0, 0)));
+    cv.fill(circle(middle(cv), std::min(W(cv), H(cv)) / 2 - 1.25f), row.color(0, rgb(0, 0, 0)));
 }
 
 void drawSoftDot(Canvas& cv, const PictureRow& row) {
     Color c = row.color(0, rgb(255, 255, 255));
-    float r = std::min(W(cv), H(cv)) / 2;
+    float r = std::min(W(cv), H(cv)) / 2 - 1.25f;
     cv.fill(circle(middle(cv), r), radialGradient(middle(cv), r, c, withAlpha(c, 0)));
     cv.fill(circle(middle(cv), r * 0.55f), c);
 }

@@ -54,6 +54,19 @@ Vec eyeCentre(const Face& f, int side) {
     return {f.centre.x + side * f.eyeDx, f.eyeY};
 }
 
+Vec roomAround(const Canvas& cv, Vec p) {
+    Area room = cv.inside();
+    return {std::min(p.x - room.min.x, room.max.x - p.x),
+            std::min(p.y - room.min.y, room.max.y - p.y)};
+}
+
+float fittedLength(const Area& room, Vec base, Vec reach, float length, float tipRadius) {
+    float fitted = length;
+    while (fitted > length * 0.2f && !room.holds(base + reach * fitted, tipRadius))
+        fitted -= length * 0.02f;
+    return fitted;
+}
+
 Shape faceOval(const Face& f) {
     return ellipse(f.centre, f.rx, f.ry);
 }
@@ -171,17 +184,44 @@ void drawNeckAndHead(Canvas& cv, const Face& f, bool withNose) {
                                        {f.centre.x + f.rx * 0.07f, f.noseY - f.ry * 0.02f}, 10);
         cv.fill(stroke(nose, std::max(1.0f, f.rx * 0.018f)), kSkinShade);
     }
-    for (int side : {-1, 1})
-        cv.fill(ellipse({f.centre.x + side * f.rx * 0.58f, f.mouthY + f.ry * 0.12f}, f.rx * 0.16f,
-                        f.ry * 0.08f),
-                rgb(255, 170, 170, 0.35f));
+    drawCheeks(cv, f);
+}
+
+Vec cheekCentre(const Face& f, int side) {
+    return {f.centre.x + side * f.rx * 0.6f, f.cheekY};
+}
+
+namespace {
+
+// Paints a soft oval of colour c round each cheek: `peak` alpha out to
+// `solid` of the way to its rim, then fading out.
+void paintCheeks(Canvas& cv, const Face& f, float rx, float ry, Color c, float peak, float solid) {
+    for (int side : {-1, 1}) {
+        Vec p = cheekCentre(f, side);
+        cv.fill(ellipse(p, rx, ry), [=](Vec q) {
+            float t = std::clamp(
+                (length({(q.x - p.x) / rx, (q.y - p.y) / ry}) - solid) / (1 - solid), 0.0f, 1.0f);
+            return withAlpha(c, peak * (1 - t * t * (3 - 2 * t)));
+        });
+    }
+}
+
+}  // namespace
+
+// The face's own light pink, small enough that a blush (drawBlush) covers it.
+void drawCheeks(Canvas& cv, const Face& f) {
+    paintCheeks(cv, f, f.rx * 0.14f, f.ry * 0.07f, rgb(255, 170, 170), 0.3f, 0.4f);
 }
 
 namespace {
 
 void drawScalp(Canvas& cv, const Face& f, Color hair) {
-    Shape cap = subtract(ellipse(f.centre + Vec{0, f.ry * 0.1f}, f.rx * 1.06f, f.ry * 0.98f),
-                         box({f.centre.x, f.centre.y - f.ry * 0.5f}, {f.rx * 2, f.ry * 0.9f}));
+    // Its crown comes down to what the picture holds.
+    float bottom = f.centre.y + f.ry * (0.1f - 0.98f);
+    float top = std::min(f.centre.y + f.ry * (0.1f + 0.98f), cv.inside().max.y);
+    Shape cap =
+        subtract(ellipse({f.centre.x, (top + bottom) / 2}, f.rx * 1.06f, (top - bottom) / 2),
+                 box({f.centre.x, f.centre.y - f.ry * 0.5f}, {f.rx * 2, f.ry * 0.9f}));
     cv.fill(cap, hair);
 }
 
@@ -250,8 +290,8 @@ void drawBody(Canvas& cv, const Face& f, const std::string& scene) {
 // --- eyes ---------------------------------------------------------------------
 
 void drawEyeWhite(Canvas& cv, const Face& f) {
-    for (int side : {-1, 1})
-        cv.fill(ellipse(eyeCentre(f, side), f.eyeRx * 1.12f, f.eyeRy * 1.2f), kWhite);
+    float ry = std::min(f.eyeRy * 1.2f, roomAround(cv, eyeCentre(f, 1)).y);
+    for (int side : {-1, 1}) cv.fill(ellipse(eyeCentre(f, side), f.eyeRx * 1.12f, ry), kWhite);
 }
 
 void drawIris(Canvas& cv, Vec c, float r, Color color) {
@@ -302,6 +342,7 @@ void drawLashes(Canvas& cv, const Face& f, int item, float flutter) {
     int count = style.count;
     float length = f.eyeRy * style.length;
     float thick = std::max(1.0f, f.eyeRy * 0.12f * style.thickness);
+    Area room = cv.inside();
     for (int side : {-1, 1}) {
         Vec c = eyeCentre(f, side);
         std::vector<Vec> lid;
@@ -320,8 +361,9 @@ void drawLashes(Canvas& cv, const Face& f, int item, float flutter) {
             float a = 3.14159f * (1 - u);
             Vec base{c.x + f.eyeRx * 1.08f * std::cos(a), c.y + f.eyeRy * 1.1f * std::sin(a)};
             Vec dir = rotate({std::cos(a), std::sin(a)}, flutter * static_cast<float>(side));
+            Vec reach = dir + Vec{side * 0.3f, 0.2f};
             cv.fill(
-                taperedCapsule(base, base + dir * length + Vec{side * length * 0.3f, length * 0.2f},
+                taperedCapsule(base, base + reach * fittedLength(room, base, reach, length, thick),
                                thick, thick * 0.3f),
                 style.color);
         }
@@ -331,20 +373,27 @@ void drawLashes(Canvas& cv, const Face& f, int item, float flutter) {
 void drawLids(Canvas& cv, const Face& f, bool closed) {
     for (int side : {-1, 1}) {
         Vec c = eyeCentre(f, side);
+        Vec room = roomAround(cv, c);
         if (closed) {
-            cv.fill(ellipse(c, f.eyeRx * 1.18f, f.eyeRy * 1.28f), kSkin);
+            cv.fill(ellipse(c, f.eyeRx * 1.18f, std::min(f.eyeRy * 1.28f, room.y)), kSkin);
             std::vector<Vec> line = arc({c.x, c.y + f.eyeRy * 0.6f}, f.eyeRx * 1.05f, 205, 335, 14);
-            cv.fill(stroke(line, std::max(1.2f, f.eyeRy * 0.14f)), kLine);
+            float width = std::max(1.2f, f.eyeRy * 0.14f);
+            float under = c.y - room.y - (line[7].y - width);  // what would hang out below
+            if (under > 0)
+                for (Vec& p : line) p.y += under;
+            cv.fill(stroke(line, width), kLine);
             for (int i = 0; i < 3; ++i) {
                 Vec p = line[static_cast<size_t>(4 + i * 3)];
-                cv.fill(
-                    taperedCapsule(p, p + Vec{side * f.eyeRx * 0.1f, -f.eyeRy * 0.45f}, 1.2f, 0.4f),
-                    kLine);
+                Vec reach{side * 0.1f * f.eyeRx / f.eyeRy, -0.45f};
+                float length = fittedLength(cv.inside(), p, reach, f.eyeRy, 0.4f);
+                cv.fill(taperedCapsule(p, p + reach * length, 1.2f, 0.4f), kLine);
             }
         } else {
+            float width = std::max(0.8f, f.eyeRy * 0.06f);
+            float high = std::min(f.eyeRy * 1.7f, room.y - width);
             std::vector<Vec> crease = arc(c, f.eyeRx * 1.1f, 40, 140, 12);
-            for (Vec& p : crease) p.y = c.y + (p.y - c.y) * (f.eyeRy * 1.7f) / (f.eyeRx * 1.1f);
-            cv.fill(stroke(crease, std::max(0.8f, f.eyeRy * 0.06f)), rgb(200, 140, 130, 0.8f));
+            for (Vec& p : crease) p.y = c.y + (p.y - c.y) * high / (f.eyeRx * 1.1f);
+            cv.fill(stroke(crease, width), rgb(200, 140, 130, 0.8f));
         }
     }
 }
@@ -368,15 +417,28 @@ void drawBrows(Canvas& cv, const Face& f, const std::string& mood) {
     if (mood == "blow2") lift = 0.6f, arch = 0.55f;
     float len = f.eyeRx * 1.3f;
     float thick = std::max(1.5f, f.eyeRy * 0.22f);
+    // The dryer's raised brows keep to their picture: when the higher raise
+    // (blow2, its arch peaking at three quarters of its height) would stick
+    // out, both raises shrink alike, so blow2 still stands above blow1.
+    if (mood.rfind("blow", 0) == 0) {
+        float headroom = cv.inside().max.y - thick - f.browY - 0.55f * 0.75f * f.eyeRy;
+        lift *= std::clamp(headroom / (0.6f * f.eyeRy), 0.0f, 1.0f);
+    }
     for (int side : {-1, 1}) {
         Vec c{f.centre.x + side * f.eyeDx, f.browY + f.eyeRy * lift};
         Vec inner{c.x - side * len / 2, c.y + tilt * f.eyeRy};
         Vec outer{c.x + side * len / 2, c.y - tilt * f.eyeRy * 0.3f};
         Vec top = lerp(inner, outer, 0.5f) + Vec{0, arch * f.eyeRy};
-        cv.fill(stroke(bezier(inner, top, top, outer, 14),
-                       {thick, thick, thick, thick, thick, thick, thick, thick, thick * 0.9f,
-                        thick * 0.85f, thick * 0.8f, thick * 0.7f, thick * 0.6f, thick * 0.5f,
-                        thick * 0.4f}),
+        // Whatever would still stick out is lowered back in.
+        std::vector<Vec> line = bezier(inner, top, top, outer, 14);
+        float highest = line[0].y;
+        for (Vec p : line) highest = std::max(highest, p.y);
+        float over = highest + thick - cv.inside().max.y;
+        if (over > 0)
+            for (Vec& p : line) p.y -= over;
+        cv.fill(stroke(line, {thick, thick, thick, thick, thick, thick, thick, thick, thick * 0.9f,
+                              thick * 0.85f, thick * 0.8f, thick * 0.7f, thick * 0.6f, thick * 0.5f,
+                              thick * 0.4f}),
                 rgb(110, 70, 45));
     }
 }
@@ -392,7 +454,9 @@ void drawLips(Canvas& cv, const Face& f, const std::string& mood, Color color) {
         return;
     }
     if (mood == "happy") {
-        Shape open = intersect(ellipse(m + Vec{0, h * 0.3f}, w, h * 2.2f),
+        // The open mouth reaches down no further than its picture.
+        float deep = std::min(h * 2.2f, m.y + h * 0.3f - cv.inside().min.y - 1.5f);
+        Shape open = intersect(ellipse(m + Vec{0, h * 0.3f}, w, deep),
                                box(m + Vec{0, -h}, {w * 1.1f, h * 1.3f}));
         cv.fill(grow(open, 1.5f), color);
         cv.fill(open, rgb(140, 40, 60));
@@ -418,14 +482,12 @@ void drawLips(Canvas& cv, const Face& f, const std::string& mood, Color color) {
             rgb(255, 255, 255, 0.35f));
 }
 
+// A blush over the cheeks: larger than the face's own pink and at its full
+// strength over all of it, so that no old pink shows round the new colour.
 void drawBlush(Canvas& cv, const Face& f, Color c) {
-    for (int side : {-1, 1}) {
-        Vec p{f.centre.x + side * f.rx * 0.62f, f.mouthY + (f.eyeY - f.mouthY) * 0.3f};
-        float rx = f.rx * 0.22f, ry = f.ry * 0.1f;
-        cv.fill(ellipse(p, rx, ry), [p, rx, c](Vec q) {
-            return withAlpha(c, 0.6f * (1 - std::min(1.0f, length(q - p) / rx)));
-        });
-    }
+    Vec room = roomAround(cv, cheekCentre(f, 1));
+    paintCheeks(cv, f, std::min(f.rx * 0.22f, room.x), std::min(f.ry * 0.1f, room.y), c, 0.6f,
+                0.55f);
 }
 
 }  // namespace asset_gen::girl

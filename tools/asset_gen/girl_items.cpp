@@ -45,16 +45,23 @@ void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal) {
         float t = static_cast<float>(i) / 24, a = 3.14159f * (1.0f + t);
         chain.push_back({neck.x + half * std::cos(a), neck.y + half * 0.75f * std::sin(a)});
     }
+    Vec pend = chain[12] + Vec{0, -width * 0.08f};
+    // The chain's ends go up behind the collar; what its picture does not
+    // hold is left out, so they end round instead of cut.
+    float thread = style == 4 ? width * 0.04f : std::max(1.0f, width * 0.012f);
+    Area room = cv.inside();
+    std::vector<Vec> shown;
+    for (Vec p : chain)
+        if (room.holds(p, thread)) shown.push_back(p);
     if (style == 4) {
         // Pearls, tinted by the item's colour.
-        for (Vec p : chain) {
+        for (Vec p : shown) {
             cv.fill(circle(p, width * 0.04f), shade(metal, 0.75f));
             cv.fill(circle(p, width * 0.03f), shade(metal, 1.5f));
         }
-    } else {
-        cv.fill(stroke(chain, std::max(1.0f, width * 0.012f)), metal);
+    } else if (shown.size() > 1) {
+        cv.fill(stroke(shown, thread), metal);
     }
-    Vec pend = chain[12] + Vec{0, -width * 0.08f};
     switch (style) {
         case 0:
             cv.fill(heart(pend, width * 0.22f), metal);
@@ -78,6 +85,40 @@ void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal) {
 }
 
 // --- hair ------------------------------------------------------------------------
+
+namespace {
+
+// Curls round the head (whose oval they include) and down both sides. `roomy` 1 sets them wide and
+// high, 0 close round the head; the widest that stays in the picture
+// (outline included) is drawn.
+Shape curls(Vec ctr, float rx, float ry, float roomy) {
+    float high = 0.94f + 0.11f * roomy, size = rx * (0.24f + 0.02f * roomy);
+    Shape s = ellipse(ctr, rx, ry);
+    for (int i = 0; i < 14; ++i) {
+        float a = -30.0f + 240.0f * static_cast<float>(i) / 13.0f;
+        float rad = a < 0 || a > 180 ? 0.98f : high;
+        Vec p = ctr + Vec{rx * rad * std::cos(a * 3.14159f / 180),
+                          ry * rad * std::sin(a * 3.14159f / 180) + ry * (0.06f + 0.04f * roomy)};
+        s = unite(s, circle(p, size));
+    }
+    for (int side : {-1, 1})
+        for (int k = 0; k < 3; ++k)
+            s = unite(s,
+                      circle({ctr.x + side * rx * 0.94f, ctr.y - ry * (0.4f + 0.35f * k)}, size));
+    return s;
+}
+
+Shape curlyCloud(const Canvas& cv, Vec ctr, float rx, float ry, float outline) {
+    Area room = cv.inside();
+    for (float roomy = 1; roomy > 0; roomy -= 0.1f) {
+        Shape s = curls(ctr, rx, ry, roomy);
+        Shape drawn = grow(s, outline);
+        if (room.holds(drawn.min) && room.holds(drawn.max)) return s;
+    }
+    return curls(ctr, rx, ry, 0);
+}
+
+}  // namespace
 
 void drawHair(Canvas& cv, const Face& f, int item) {
     Color c = palette("hair", item);
@@ -109,18 +150,7 @@ void drawHair(Canvas& cv, const Face& f, int item) {
                         rx * 0.14f, rx * 0.12f, rx * 0.1f, rx * 0.08f, rx * 0.05f}));
             break;
         case 3:  // curly cloud
-            for (int i = 0; i < 14; ++i) {
-                float a = -30.0f + 240.0f * static_cast<float>(i) / 13.0f;
-                float rad = a < 0 || a > 180 ? 0.98f : 1.05f;
-                Vec p = ctr + Vec{rx * rad * std::cos(a * 3.14159f / 180),
-                                  ry * rad * std::sin(a * 3.14159f / 180) + ry * 0.1f};
-                hair = unite(hair, circle(p, rx * 0.26f));
-            }
-            for (int side : {-1, 1})
-                for (int k = 0; k < 3; ++k)
-                    hair = unite(
-                        hair, circle({ctr.x + side * rx * 0.94f, ctr.y - ry * (0.4f + 0.35f * k)},
-                                     rx * 0.26f));
+            hair = unite(hair, curlyCloud(cv, ctr, rx, ry, std::max(1.0f, rx * 0.02f)));
             break;
         default:  // side bun
             hair = unite(hair, circle(ctr + Vec{-rx * 1.05f, ry * 0.55f}, rx * 0.42f));
@@ -148,6 +178,11 @@ void drawHair(Canvas& cv, const Face& f, int item) {
 void drawDress(Canvas& cv, Vec top, float width, float height, int item) {
     Color c = palette("dress", item);
     int style = (item - 1) % 4;
+    // The neckline (and the puffed sleeves) come down to what the picture
+    // holds; the hem stays.
+    float above = (style == 3 ? width * 0.07f : width * 0.03f) + 2;
+    float over = top.y + above - cv.inside().max.y;
+    if (over > 0) top.y -= over, height -= over;
     float half = width * 0.26f;
     float hem = width * (style == 1 ? 0.5f : style == 2 ? 0.32f : 0.42f);
     float waistY = top.y - height * 0.36f;

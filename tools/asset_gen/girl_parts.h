@@ -20,6 +20,13 @@ Color palette(const std::string& part, int item);
 
 Vec eyeCentre(const Face& f, int side);  // side -1 left, 1 right
 Shape faceOval(const Face& f);
+
+// Parts drawn in scene points keep to their own picture (Canvas::inside):
+// how far the picture reaches from p to its nearer side (x) and to its
+// nearer top or bottom (y), and the longest length up to `length` for which
+// base + reach * length, with a disc of radius `tipRadius`, stays in it.
+Vec roomAround(const Canvas& cv, Vec p);
+float fittedLength(const Area& room, Vec base, Vec reach, float length, float tipRadius);
 Shape bothEyes(const Face& f);
 
 // girl_body.cpp
@@ -34,6 +41,8 @@ void drawEyeShadow(Canvas& cv, const Face& f, Color c);
 void drawBrows(Canvas& cv, const Face& f, const std::string& mood);
 void drawLips(Canvas& cv, const Face& f, const std::string& mood, Color color);
 void drawBlush(Canvas& cv, const Face& f, Color c);
+Vec cheekCentre(const Face& f, int side);
+void drawCheeks(Canvas& cv, const Face& f);
 
 // girl_items.cpp
 void drawEarring(Canvas& cv, Vec lobe, float s, int item, Color metal);

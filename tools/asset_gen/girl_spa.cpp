@@ -41,12 +41,29 @@ void drawDirt(Canvas& cv, const Face& f) {
 
 void drawFaceDots(Canvas& cv, const Face& f) {
     Sequence r{99};
-    for (int i = 0; i < 60; ++i)
-        cv.fill(circle(randomOnFace(f, r), 2.2f + 1.5f * r.next()), rgb(150, 100, 80, 0.8f));
+    Area room = cv.inside();
+    for (int i = 0; i < 60; ++i) {
+        Vec p = randomOnFace(f, r);
+        float radius = 2.2f + 1.5f * r.next();
+        // Dots beyond the picture would be cut; they lie under the hair towel.
+        if (room.holds(p, radius)) cv.fill(circle(p, radius), rgb(150, 100, 80, 0.8f));
+    }
 }
 
+namespace {
+
+// An oval over the face from `bottom` up to `top`, lowered at the top to
+// what its picture holds (the hair towel covers the forehead there).
+Shape faceCover(const Canvas& cv, const Face& f, float rx, float bottom, float top) {
+    top = std::min(top, cv.inside().max.y);
+    return ellipse({f.centre.x, (top + bottom) / 2}, rx, (top - bottom) / 2);
+}
+
+}  // namespace
+
 void drawMask(Canvas& cv, const Face& f, Color c) {
-    Shape mask = ellipse(f.centre + Vec{0, f.ry * 0.03f}, f.rx * 0.97f, f.ry * 0.95f);
+    Shape mask =
+        faceCover(cv, f, f.rx * 0.97f, f.centre.y - f.ry * 0.92f, f.centre.y + f.ry * 0.98f);
     mask = subtract(mask, ellipse(eyeCentre(f, -1), f.eyeRx * 1.15f, f.eyeRy * 1.3f));
     mask = subtract(mask, ellipse(eyeCentre(f, 1), f.eyeRx * 1.15f, f.eyeRy * 1.3f));
     mask = subtract(mask, ellipse({f.centre.x, f.mouthY}, f.mouthW * 0.6f, f.mouthW * 0.28f));
@@ -59,12 +76,17 @@ void drawMask(Canvas& cv, const Face& f, Color c) {
 }
 
 void drawSpraySheen(Canvas& cv, const Face& f) {
-    Shape face = ellipse(f.centre, f.rx * 0.95f, f.ry * 0.95f);
+    Shape face =
+        faceCover(cv, f, f.rx * 0.95f, f.centre.y - f.ry * 0.95f, f.centre.y + f.ry * 0.95f);
     cv.fill(face,
             radialGradient(f.centre, f.ry, rgb(220, 245, 255, 0.55f), rgb(200, 235, 255, 0.25f)));
     Sequence r{55};
-    for (int i = 0; i < 40; ++i)
-        cv.fill(circle(randomOnFace(f, r), 2.5f + 3 * r.next()), rgb(255, 255, 255, 0.85f));
+    Area room = cv.inside();
+    for (int i = 0; i < 40; ++i) {
+        Vec p = randomOnFace(f, r);
+        float radius = 2.5f + 3 * r.next();
+        if (room.holds(p, radius)) cv.fill(circle(p, radius), rgb(255, 255, 255, 0.85f));
+    }
 }
 
 void drawHairTowel(Canvas& cv, const Face& f) {

@@ -23,6 +23,9 @@ struct Face {
     float eyeDx = 40, eyeY = 0;    // eye centres at centre.x -/+ eyeDx
     float eyeRx = 24, eyeRy = 14;  // eye openings
     float browY = 0, noseY = 0, mouthY = 0, mouthW = 50;
+    // The height of the cheeks: the face's own pink and a chosen blush,
+    // which covers it, are centred there (at centre.x -/+ 0.6 rx).
+    float cheekY = 0;
     float neckW = 50, shoulderY = 0, shoulderW = 300, bodyBottom = 0;
     bool fullBody = false;  // legs and feet (title, dress-up)
     float hipY = 0, feetY = 0;
