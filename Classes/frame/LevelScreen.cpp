@@ -237,11 +237,13 @@ void LevelScreen::Redirect() {
     engine::audio().stopAllEffects();
     engine::Scene* next = createActivityScene(whichLevel);
     if (!next) return;
+    stopAnsweringInput(this);
     replaceThroughRoundFade(next);
 }
 
 void LevelScreen::NavigateToMain() {
     engine::audio().stopAllEffects();
+    stopAnsweringInput(this);
     replaceThroughRoundFade(MainScreen::createScene());
 }
 
@@ -265,5 +267,6 @@ void LevelScreen::onKeyReleased(int keyCode, engine::Event*) {
     // would cut it short.
     if (MultiLanguage1) MultiLanguage1->unscheduleAllCallbacks();
     engine::audio().stopAllEffects();
+    stopAnsweringInput(this);
     replaceThroughRoundFade(MainScreen::createScene());
 }

@@ -2,7 +2,9 @@
 
 #include "engine/actions/actions.h"
 #include "engine/audio/audio_engine.h"
+#include "engine/director/director.h"
 #include "engine/director/services.h"
+#include "engine/events/event_dispatcher.h"
 #include "engine/particles/particle_system.h"
 #include "engine/scene/sprite.h"
 #include "frame/DesignSpace.h"
@@ -62,4 +64,10 @@ void dropPendingWork(engine::Node* scene, engine::Node* celebration) {
     if (celebration != nullptr && celebration->getParent() == scene) {
         celebration->unscheduleAllCallbacks();
     }
+}
+
+void stopAnsweringInput(engine::Node* scene) {
+    if (scene == nullptr) return;
+    engine::Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(scene);
+    for (engine::Node* child : scene->getChildren()) stopAnsweringInput(child);
 }

@@ -48,3 +48,11 @@ void replaceLoopEffect(unsigned& loopId, const std::string& file);
 // to the next scene. A celebration layer that is not the scene's own is left
 // alone.
 void dropPendingWork(engine::Node* scene, engine::Node* celebration);
+
+// A scene that has started to leave answers no further touch or key: the
+// listeners of the scene node and of everything under it are removed. A
+// finger held since before the change would otherwise still work the scene
+// as soon as input comes back on, which the next scene may do while the
+// round fade still runs; the handlers would then play voices and loops over
+// the next scene. The touches those listeners held simply end unheard.
+void stopAnsweringInput(engine::Node* scene);

@@ -131,6 +131,10 @@ void HairSalon::parkToolCollider() {
 
 void HairSalon::parkHintHand(uint8_t opacity) {
     hintHand->stopAllActions();
+    // The hint blinks by hiding and showing the hand, and a blink ends on
+    // the visibility it started from: a hint stopped in a hidden half of its
+    // blink would leave every later hint's hand hidden for the whole visit.
+    hintHand->setVisible(true);
     hintHand->setPosition(kHintHandPark);
     hintHand->setOpacity(opacity);
 }

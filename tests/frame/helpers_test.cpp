@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/director/gl_view.h"
+#include "engine/events/event_dispatcher.h"
 #include "engine/particles/particle_system.h"
 #include "engine/render/texture.h"
 #include "engine/scene/layer.h"
@@ -12,6 +13,7 @@
 #include "frame/ImageChange.h"
 #include "frame/NodeHelpers.h"
 #include "frame/ParticleSetup.h"
+#include "frame/SceneInput.h"
 #include "support/frame_fixture.h"
 
 using engine::Vec2;
@@ -203,6 +205,64 @@ TEST_F(FrameTest, ABurstWithoutDelayFiresAtTheNextTick) {
     EXPECT_TRUE(bursts(layer).empty());
     step();
     EXPECT_EQ(bursts(layer).size(), 1u);
+}
+
+// --- a leaving scene's input ----------------------------------------------------
+
+namespace {
+// What one node's listeners heard.
+struct Heard {
+    int began = 0, moved = 0, ended = 0, cancelled = 0, keys = 0;
+};
+void listen(engine::Node* node, Heard& heard) {
+    addTouchListener(
+        node,
+        [&heard](engine::Touch*) {
+            ++heard.began;
+            return true;
+        },
+        [&heard](engine::Touch*) { ++heard.moved; }, [&heard](engine::Touch*) { ++heard.ended; },
+        [&heard](engine::Touch*) { ++heard.cancelled; });
+    addKeyReleaseListener(node, [&heard](int) { ++heard.keys; });
+}
+}  // namespace
+
+// A finger held on a scene that starts to leave is heard no more, nor is a
+// key, by the scene or anything under it; a node elsewhere still hears both.
+TEST_F(FrameTest, ALeavingSceneAnswersNoFurtherTouchOrKey) {
+    engine::Layer* root = runLayer(*this, 768, 1024);
+    auto* leaving = engine::Layer::create();
+    auto* child = engine::Layer::create();
+    auto* grandchild = engine::Layer::create();
+    auto* staying = engine::Layer::create();
+    root->addChild(leaving);
+    leaving->addChild(child);
+    child->addChild(grandchild);
+    root->addChild(staying);
+    Heard onLeaving, onChild, onGrandchild, onStaying;
+    listen(leaving, onLeaving);
+    listen(child, onChild);
+    listen(grandchild, onGrandchild);
+    listen(staying, onStaying);
+
+    down(300, 700);
+    down(400, 600, 1);
+    stopAnsweringInput(leaving);
+    move(320, 680);
+    up(320, 680);
+    key(6);
+    down(300, 700);
+    engine::Director::getInstance()->getEventDispatcher()->cancelAllTouches();
+    for (const Heard* heard : {&onLeaving, &onChild, &onGrandchild}) {
+        EXPECT_EQ(heard->began, 2);
+        EXPECT_EQ(heard->moved + heard->ended + heard->cancelled + heard->keys, 0);
+    }
+    EXPECT_EQ(onStaying.began, 3);
+    EXPECT_EQ(onStaying.moved, 1);
+    EXPECT_EQ(onStaying.ended, 1);
+    EXPECT_EQ(onStaying.cancelled, 2);  // finger 1 and the new finger 0
+    EXPECT_EQ(onStaying.keys, 1);
+    stopAnsweringInput(nullptr);
 }
 
 // --- hint layer --------------------------------------------------------------------

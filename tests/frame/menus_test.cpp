@@ -602,6 +602,41 @@ INSTANTIATE_TEST_SUITE_P(
                                        nothing}),
     [](const testing::TestParamInfo<AroundLevelBackKey>& param) { return param.param.what; });
 
+// The next scene switches input on 1.0 s after it is made, as the 1.0 s
+// fade ends: for that last frame a finger held since before the title or the
+// level scene started to leave must not be answered there (the next scene's
+// own voice and lines come as usual).
+TEST_F(FrameTest, AFingerHeldWhileAFrameSceneLeavesIsAnsweredNoMore) {
+    const struct {
+        const char* way;
+        bool fromLevel;
+        engine::Vec2 finger;
+        bool backKey;
+        const char* next;
+    } cases[] = {
+        {"title's play button", false, {kTitlePlayX, kTitlePlayY}, false, "scene LevelScreen"},
+        {"level's home button", true, {54, 962}, false, "scene MainScreen"},
+        {"level's back key", true, {384, 300}, true, "scene MainScreen"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.way);
+        resetGameGlobals();
+        if (c.fromLevel) {
+            bootToLevel();
+        } else {
+            bootToTitle();
+            advance(4.0);
+        }
+        down(c.finger.x, c.finger.y);
+        if (c.backKey) keyBack();
+        const size_t since = mark();
+        liftHeldFingerOverTheFade(600, 300);
+        EXPECT_FALSE(logged("log dev: touch 600 300", since)) << "the leaving scene's touch end";
+        EXPECT_TRUE(logged(c.next, since));
+        shutdown();
+    }
+}
+
 // The overlay opens and closes at once, so the language button can be tapped
 // again while its 0.4 s pulse still runs; each pulse still returns it to its
 // resting size.

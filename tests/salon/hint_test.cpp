@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "support/salon_scene_fixture.h"
 #include "support/salon_tools_fixture.h"
 
 namespace {
@@ -74,6 +75,52 @@ TEST_F(HintTest, TapParticlesLeaveOnceFinishedSoAnIdlePlayerGainsNone) {
         }
     }
     EXPECT_LE(most, 4u);
+}
+
+// The hand blinks by being hidden and shown in turn. A stroke or a panel
+// tap that stops the hint while the hand is hidden must leave it visible,
+// its resting state, or every later hint would slide an invisible hand.
+class HintCutShortTest : public SalonSceneTest {
+protected:
+    // Steps into the hidden half of one of the hint's blinks.
+    void stepIntoAHiddenBlink() {
+        for (int frame = 0; frame < 60 && salon->hintHand->isVisible(); ++frame) step();
+        ASSERT_FALSE(salon->hintHand->isVisible());
+        ASSERT_GT(salon->hintHand->getNumberOfRunningActions(), 0u) << "the hint is running";
+    }
+    void tapTowel() {
+        const Vec2 icon = salon->toolIcon[kTowel]->getPosition();
+        tap(icon.x, icon.y);
+    }
+};
+
+TEST_F(HintCutShortTest, TheNextHintShowsItsHandSlidingAcrossTheHair) {
+    for (const bool byStroke : {true, false}) {
+        SCOPED_TRACE(byStroke ? "stroke" : "panel tap");
+        openSalon();
+        stepIntoAHiddenBlink();
+        if (byStroke) {
+            down(300, 700);
+            move(330, 700);
+            EXPECT_FALSE(salon->hintAllowed);
+            EXPECT_TRUE(salon->hintHand->isVisible());
+            up(330, 700);
+            advance(0.1);
+        }
+        tapTowel();  // the hint may run again
+        ASSERT_TRUE(salon->toolSelected[kTowel]);
+        EXPECT_TRUE(salon->hintHand->isVisible());
+        // The hint of 6.0 s blinks, then slides from x 152 to 639.
+        const auto sliding = [this] {
+            const float x = salon->hintHand->getPosition().x;
+            return x > 152 && x < 639;
+        };
+        for (int frame = 0; frame < 9 * 60 && !sliding(); ++frame) step();
+        ASSERT_TRUE(sliding());
+        EXPECT_EQ(salon->hintHand->getOpacity(), 255);
+        EXPECT_TRUE(salon->hintHand->isVisible());
+        TearDown();
+    }
 }
 
 }  // namespace

@@ -82,25 +82,38 @@ TEST_F(NavigationTest, TheBackKeyWorksFromOneSecondOnAndOnlyThatKey) {
     EXPECT_TRUE(transitionBrings<LevelScreen>(1.0f));
 }
 
-// The level screen switches input on 1.0 s after it is made, while the 1.5 s
-// fade still shows the salon: a finger held since the menu tap can then work
-// a tool there. Its work sound must not outlive the salon.
-TEST_F(NavigationTest, AWorkSoundStartedDuringTheLongFadeStopsWhenTheSalonGoes) {
-    openSalon();
-    advance(4.0);
-    down(kMenuX, kButtonY);
-    advance(1.6);
-    ASSERT_TRUE(transitionBrings<LevelScreen>(1.5f));
-    move(300, 700);
-    step();
-    move(320, 680);
-    ASSERT_TRUE(isPlaying("HV_shampoo rub.mp3"));
-    advance(0.5);
-    ASSERT_EQ(transition(), nullptr);
-    ASSERT_NE(layerAs<LevelScreen>(), nullptr);
-    EXPECT_FALSE(isPlaying("HV_shampoo rub.mp3"));
-    up(320, 680);
+// The level screen switches input on 1.0 s after it is made: while the 1.5 s
+// fade of the menu button still shows the salon, and for the last frame of
+// the back key's 1.0 s fade. A finger held since before the salon started to
+// leave must then work no tool: no voice, no rub loop, no end of a touch.
+struct HeldFinger {
+    const char* name;
+    float downX, downY;
+    bool backKey;
+};
+
+void PrintTo(const HeldFinger& finger, std::ostream* out) {
+    *out << finger.name;
 }
+
+class HeldOverTheFadeTest : public SalonSceneTest,
+                            public testing::WithParamInterface<HeldFinger> {};
+
+TEST_P(HeldOverTheFadeTest, TheFingerWorksNoToolOnTheLeavingSalon) {
+    const HeldFinger& finger = GetParam();
+    openSalon();
+    advance(4.0);  // voices and the work sound are on
+    down(finger.downX, finger.downY);
+    if (finger.backKey) keyBack();
+    EXPECT_EQ(answersToAFingerHeldIntoTheLevelScreen(320, 680), std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Salon, HeldOverTheFadeTest,
+                         testing::Values(HeldFinger{"menu", kMenuX, kButtonY, false},
+                                         HeldFinger{"backKey", 300, 700, true}),
+                         [](const testing::TestParamInfo<HeldFinger>& held) {
+                             return held.param.name;
+                         });
 
 TEST_F(NavigationTest, TheBackKeyCancelsAPendingNextTap) {
     openSalon();

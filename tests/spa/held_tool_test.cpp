@@ -110,4 +110,27 @@ TEST_F(HeldToolTest, APickUpStopsTheLoopWhoseIdItTakes) {
     }
 }
 
+// The level screen switches input on 1.0 s after it is made, as the spa's
+// fade ends: for that last frame a finger held since before the spa started
+// to leave must work no tool, start no sound and end no touch there.
+TEST_F(HeldToolTest, AFingerHeldWhileTheSpaLeavesWorksNothingThere) {
+    struct Case {
+        const char* way;
+        bool backKey;
+    };
+    for (const Case c : {Case{"menu button", false}, Case{"back key with the spray", true}}) {
+        SCOPED_TRACE(c.way);
+        if (c.backKey) {
+            pickUp(kSpray);
+            moveTo(kOverTheFace);
+            keyBack();
+        } else {
+            down(68, 975);
+        }
+        EXPECT_EQ(answersToAFingerHeldIntoTheLevelScreen(420, 420), std::vector<std::string>{});
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace

@@ -215,4 +215,28 @@ TEST_F(DressupTouchTest, APanelTapJustBeforeLeavingDoesNotSwitchInputOnDuringThe
     }
 }
 
+// The level screen switches input on 1.0 s after it is made, as the fade
+// ends: for that last frame a finger held since before the scene started to
+// leave must not end a touch there.
+TEST_F(DressupTouchTest, AFingerHeldWhileTheSceneLeavesIsAnsweredNoMore) {
+    enum Way { kMenu, kHome, kBack };
+    for (const Way way : {kMenu, kHome, kBack}) {
+        SCOPED_TRACE(way);
+        openDressup();
+        if (way == kMenu) {
+            down(68, 975);
+        } else if (way == kHome) {
+            tapDone();
+            advance(0.1);
+            down(71, 955);
+        } else {
+            down(384, 600);
+            keyBack();
+        }
+        EXPECT_EQ(answersToAFingerHeldIntoTheLevelScreen(600, 300), std::vector<std::string>{});
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace

@@ -265,4 +265,25 @@ TEST_F(Eyes, GoHomeWhenAThumbnailTapPausesInputUnderAFingerThatFollowed) {
     EXPECT_EQ(makeup->eyeBallSprite->getPosition(), home);
 }
 
+// The level screen switches input on 1.0 s after it is made, as the fade
+// ends: for that last frame a finger held since before the scene started to
+// leave must not end a touch there.
+TEST_F(Touches, AFingerHeldWhileTheSceneLeavesIsAnsweredNoMore) {
+    for (const bool backKey : {false, true}) {
+        SCOPED_TRACE(backKey ? "back key" : "menu button");
+        openMakeup();
+        advance(1.1);  // the back key is in
+        if (backKey) {
+            down(384, 600);
+            keyBack();
+        } else {
+            const engine::Vec2 p = onScreen(makeup->menuButton);
+            down(p.x, p.y);
+        }
+        EXPECT_EQ(answersToAFingerHeldIntoTheLevelScreen(600, 300), std::vector<std::string>{});
+        TearDown();
+        SetUp();
+    }
+}
+
 }  // namespace

@@ -236,6 +236,18 @@ bool GameSession::inputOn() {
     return engine::Director::getInstance()->getEventDispatcher()->isEnabled();
 }
 
+std::vector<std::string> GameSession::liftHeldFingerOverTheFade(float x, float y) {
+    for (int frame = 0; frame < 120 && inputOn(); ++frame) step();
+    const size_t since = mark();
+    for (int frame = 0; frame < 240 && !inputOn(); ++frame) step();
+    EXPECT_TRUE(inputOn()) << "input never came back on";
+    move(x, y);
+    up(x, y);
+    for (int frame = 0; frame < 240 && runningScene()->isTransition(); ++frame) step();
+    step();
+    return linesSince(since);
+}
+
 std::vector<std::string> GameSession::playedEffectFiles() {
     std::vector<std::string> files;
     for (const auto& played : playedEffects()) files.push_back(played.file);

@@ -85,6 +85,13 @@ public:
     void foreground();
     // Whether the engine's event dispatcher lets input through.
     static bool inputOn();
+    // A finger that is down on a scene that has started (or is about to
+    // start) to leave: waits until input goes off with the change of scene
+    // and comes back on (the next scene may switch it on while the fade
+    // still shows the old one), then moves that finger to (x, y), lifts it
+    // there and lets the change of scene end. Returns what the log shows
+    // from the moment input went off (without times).
+    std::vector<std::string> liftHeldFingerOverTheFade(float x, float y);
 
     // --- finders (the running scene; a running transition's two scenes) ---
     engine::Scene* runningScene() const;

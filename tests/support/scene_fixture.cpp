@@ -41,6 +41,16 @@ bool SceneTest::isPlaying(const std::string& file) {
     return id != 0 && audio().isEffectPlaying(id);
 }
 
+std::vector<std::string> SceneTest::answersToAFingerHeldIntoTheLevelScreen(float x, float y) {
+    const size_t since = mark();
+    std::vector<std::string> answers;
+    for (const std::string& line : liftHeldFingerOverTheFade(x, y)) {
+        if (line.starts_with("effect ") || line.starts_with("log dev:")) answers.push_back(line);
+    }
+    EXPECT_TRUE(logged("scene LevelScreen", since));
+    return answers;
+}
+
 engine::TransitionScene* SceneTest::transition() {
     engine::Scene* running = runningScene();
     return running && running->isTransition() ? static_cast<engine::TransitionScene*>(running)

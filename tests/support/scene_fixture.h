@@ -27,6 +27,12 @@ protected:
     unsigned lastPlayId(const std::string& file);
     bool isPlaying(const std::string& file);
 
+    // A finger held on an activity that has started to leave for the level
+    // screen, lifted over the fade (liftHeldFingerOverTheFade): what the
+    // activity still answered, its sounds and developer lines. The level
+    // screen has come in by then.
+    std::vector<std::string> answersToAFingerHeldIntoTheLevelScreen(float x, float y);
+
     // The transition running now, if any.
     engine::TransitionScene* transition();
     // The transition running now brings in a scene whose layer is a T
