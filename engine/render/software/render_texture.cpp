@@ -1,6 +1,7 @@
 #include "engine/render/software/render_texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/director/services.h"
 #include "engine/platform/log.h"
@@ -87,10 +88,17 @@ void RenderTexture::redrawUnderCoverage(std::initializer_list<Node*> nodes) {
     }
     // Premultiplied colour: scaling all four channels by the old coverage
     // keeps the pixel's alpha where the nodes are opaque.
-    std::vector<uint8_t>& pixels = texture_->pixels();
-    const std::vector<uint8_t>& drawn = fresh.pixels();
-    for (size_t i = 0; i < pixels.size(); i += 4) {
+    uint8_t* pixels = texture_->pixels().data();
+    const uint8_t* drawn = fresh.pixels().data();
+    const size_t bytes = texture_->pixels().size();
+    for (size_t i = 0; i < bytes; i += 4) {
         const unsigned coverage = pixels[i + 3];
+        // Most pixels are untouched or erased for good.
+        if (coverage == 0) continue;
+        if (coverage == 255) {
+            std::memcpy(pixels + i, drawn + i, 4);
+            continue;
+        }
         for (size_t c = 0; c < 4; ++c) {
             pixels[i + c] = static_cast<uint8_t>((drawn[i + c] * coverage + 127) / 255);
         }
