@@ -1,7 +1,8 @@
 // Frame and update benchmarks. Renders the busiest frame of each scene of a
 // headless tour with the software renderer and with pixman, side by side,
-// then times one update frame of a 600-strand drag. Prints, last, one line
-// per scene: "SCENE ours_ms=X pixman_ms=Y speedup=Z" (medians).
+// times one update frame of a 600-strand drag and the frame that takes the
+// hair salon down after many shampoo moves. Prints, last, one line per
+// scene: "SCENE ours_ms=X pixman_ms=Y speedup=Z" (medians).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "bench/pixman_compositor.h"
+#include "bench/salon_leave.h"
 #include "bench/scene_tour.h"
 #include "bench/strand_drag.h"
 #include "engine/render/software/software_renderer.h"
@@ -64,6 +66,27 @@ void updateStrands(benchmark::State& state) {
     for (auto _ : state) scene.frame();
 }
 
+// The frame in which the salon goes, after `moves` shampoo moves; each
+// iteration plays its own game up to that frame (only the frame is timed).
+void leaveSalon(benchmark::State& state, const std::string& assets, long moves) {
+    for (auto _ : state) {
+        SalonLeave salon(assets.c_str(), moves);
+        const double seconds = salon.leave();
+        if (seconds < 0) {
+            state.SkipWithError("the salon did not leave through its menu button");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        state.counters["bubbles"] = static_cast<double>(salon.bubbles());
+    }
+}
+
+constexpr long kLeaveMoves[] = {10000, 100000};
+
+std::string leaveName(long moves) {
+    return "leave/salon_after_" + std::to_string(moves) + "_moves";
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -82,6 +105,12 @@ int main(int argc, char** argv) {
 
     for (const SceneFrame& scene : scenes) registerFrame(scene);
     benchmark::RegisterBenchmark("update/strands_600_drag", updateStrands);
+    for (long moves : kLeaveMoves) {
+        benchmark::RegisterBenchmark(leaveName(moves).c_str(), leaveSalon, assets, moves)
+            ->Iterations(1)
+            ->UseManualTime()
+            ->Unit(benchmark::kMillisecond);
+    }
 
     int count = static_cast<int>(args.size());
     benchmark::Initialize(&count, args.data());
@@ -93,6 +122,9 @@ int main(int argc, char** argv) {
         return it == reporter.medians.end() ? -1.0 : it->second;
     };
     std::printf("\nupdate strands_600_drag update_ms=%.4f\n", median("update/strands_600_drag"));
+    for (long moves : kLeaveMoves) {
+        std::printf("leave salon_after_%ld_moves leave_ms=%.3f\n", moves, median(leaveName(moves)));
+    }
     for (const SceneFrame& scene : scenes) {
         double ours = median("render/" + scene.scene + "/ours");
         double pixman = median("render/" + scene.scene + "/pixman");

@@ -1,7 +1,12 @@
 #include "frame/BannerLayout.h"
 
+#include <cstdio>
+#include <optional>
+#include <string>
+
 #include "engine/director/director.h"
 #include "engine/director/services.h"
+#include "engine/platform/log.h"
 #include "engine/scene/scene.h"
 #include "engine/storage/user_defaults.h"
 
@@ -18,6 +23,32 @@ void applyBannerLayout(engine::Scene* running, engine::Scene* next) {
     next->setScaleY(defaults.getFloatForKey("Scale_Ratio"));
 }
 
+namespace {
+
+// The stored first-scene ratio when it is a number in (0, 1]. Anything else
+// (absent, not a number, out of range) would squash the scene to nothing or
+// beyond the window, so it means no banner; the stored value is left alone.
+std::optional<float> storedFirstSceneRatio() {
+    const engine::Value stored = engine::userDefaults().getValueForKey("AdScaleRatio");
+    const bool number =
+        stored.type() == engine::Value::Type::Real || stored.type() == engine::Value::Type::Integer;
+    const double ratio = number ? stored.asDouble() : 0.0;
+    if (number && ratio > 0.0 && ratio <= 1.0 && static_cast<float>(ratio) > 0.0f) {
+        return static_cast<float>(ratio);
+    }
+    char shown[32] = "absent";
+    if (number) {
+        std::snprintf(shown, sizeof shown, "%g", ratio);
+    } else if (!stored.isNull()) {
+        std::snprintf(shown, sizeof shown, "not a number");
+    }
+    engine::engineLog(std::string("stored AdScaleRatio (") + shown +
+                      ") is no ratio in (0, 1]: the first scene keeps its full height");
+    return std::nullopt;
+}
+
+}  // namespace
+
 void applyFirstSceneStep(engine::Scene* running, engine::Scene* next) {
     auto& defaults = engine::userDefaults();
     if (!defaults.getBoolForKey("AdView")) return;
@@ -26,7 +57,7 @@ void applyFirstSceneStep(engine::Scene* running, engine::Scene* next) {
         running->setScaleY(1.0f);
     }
     if (next && defaults.getBoolForKey("isAdLoaded")) {
-        next->setScaleY(defaults.getFloatForKey("AdScaleRatio"));
+        if (const std::optional<float> ratio = storedFirstSceneRatio()) next->setScaleY(*ratio);
     }
 }
 

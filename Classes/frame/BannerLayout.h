@@ -10,7 +10,8 @@ class Scene;
 // vertically to the stored "Scale_Ratio".
 void applyBannerLayout(engine::Scene* running, engine::Scene* next);
 // The first scene: squashed to "AdScaleRatio" only when "AdView" and
-// "isAdLoaded" are both stored true.
+// "isAdLoaded" are both stored true; a stored ratio that is no number in
+// (0, 1] is logged and the scene keeps its full height.
 void applyFirstSceneStep(engine::Scene* running, engine::Scene* next);
 // Installs both steps on the director's scene replacement.
 void installBannerLayout();

@@ -66,6 +66,17 @@ constexpr std::array<engine::Vec2, kCheckpointCount + 1> kCheckpoints{{
     {396, 401}, {339, 490}, {356, 526}, {306, 535}, {541, 572},
 }};
 
+// Runs `draw` with the layer's scene at full height: a snapshot must hold the
+// face as it stands unsquashed, even while the banner layout squashes the scene.
+template <class Draw>
+void atFullHeight(engine::Node* layer, Draw draw) {
+    engine::Scene* scene = layer->getScene();
+    const float squash = scene != nullptr ? scene->getScaleY() : 1.0f;
+    if (scene != nullptr) scene->setScaleY(1);
+    draw();
+    if (scene != nullptr) scene->setScaleY(squash);
+}
+
 }  // namespace
 
 void Spa_View::buildCoverageCheckpoints() {
@@ -174,17 +185,17 @@ void Spa_View::reset() {
     }
     paintTexture->setTag(kTextureSnapshotTag);
     paintTexture->clear({0, 0, 0, 0});
+    atFullHeight(this, [this] {
+        paintTexture->begin();
+        paintTexture->visitNode(background);
+        paintTexture->visitNode(characterLayer);
+        paintTexture->end();
+    });
+}
 
-    // The snapshot must hold the face at full height even while the banner
-    // layout squashes the scene.
-    engine::Scene* scene = getScene();
-    const float squash = scene != nullptr ? scene->getScaleY() : 1.0f;
-    if (scene != nullptr) scene->setScaleY(1);
-    paintTexture->begin();
-    paintTexture->visitNode(background);
-    paintTexture->visitNode(characterLayer);
-    paintTexture->end();
-    if (scene != nullptr) scene->setScaleY(squash);
+void Spa_View::refreshSnapshot() {
+    if (paintTexture == nullptr) return;
+    atFullHeight(this, [this] { paintTexture->redrawUnderCoverage({background, characterLayer}); });
 }
 
 void Spa_View::clear() {

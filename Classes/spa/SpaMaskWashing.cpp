@@ -121,7 +121,11 @@ void Spa_View::update(float /*dt*/) {
     if (mask->getOpacity() > 0) {
         mask->setOpacity(lowered(mask->getOpacity()));
         paintTexture->setTag(kTextureStaleTag);
-        if (overlayFades) overlay->setOpacity(lowered(overlay->getOpacity()));
+        if (overlayFades) {
+            overlay->setOpacity(lowered(overlay->getOpacity()));
+            // A snapshot taken for a repaint still covers the face.
+            refreshSnapshot();
+        }
         return;
     }
 
@@ -141,6 +145,7 @@ void Spa_View::update(float /*dt*/) {
     if (overlayFades) {
         overlay->setOpacity(0);
         overlayCleared[row->clearedSlot] = 1;
+        refreshSnapshot();
     }
     EyeClose();
     Show_Water_Drops();

@@ -150,6 +150,9 @@ public:
     void Draw_Render();
     void reset();
     void clear();
+    // Redraws the snapshot under what the brush has left of it, so a face
+    // that changes beneath it (an overlay washed off) shows as it is now.
+    void refreshSnapshot();
 
     // --- mask washing, drops and towels (tools 3, 4, 7, 8) --------------------
     void buildWaterDrops();

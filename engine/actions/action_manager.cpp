@@ -17,6 +17,8 @@ struct ActionManager::Entry {
     Node* target = nullptr;  // retained
     std::vector<Slot> actions;
     bool paused = false;
+    size_t index = 0;      // in targets_
+    bool touched = false;  // listed in touched_
 
     size_t running() const {
         return static_cast<size_t>(std::count_if(
@@ -27,8 +29,11 @@ struct ActionManager::Entry {
 ActionManager::~ActionManager() {
     std::vector<Entry*> entries;
     entries.swap(targets_);
+    holes_ = 0;
     byTarget_.clear();
+    touched_.clear();
     for (Entry* e : entries) {
+        if (e == nullptr) continue;
         for (Entry::Slot& s : e->actions) {
             if (s.action != nullptr) s.action->release();
         }
@@ -48,6 +53,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     if (entry == nullptr) {
         entry = new Entry();
         entry->target = target;
+        entry->index = targets_.size();
         target->retain();
         targets_.push_back(entry);
         byTarget_[target] = entry;
@@ -66,9 +72,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
+void ActionManager::markTouched(Entry* entry) {
+    if (entry->touched) return;
+    entry->touched = true;
+    touched_.push_back(entry);
+}
+
 void ActionManager::detach(Entry* entry, size_t index) {
     Action* action = entry->actions[index].action;
     entry->actions[index].action = nullptr;
+    markTouched(entry);
     action->detachFromTarget();
     action->release();
 }
@@ -78,6 +91,7 @@ void ActionManager::removeAction(Action* action) {
     Entry* owner = find(action->getOriginalTarget());
     std::vector<Entry*> candidates = owner != nullptr ? std::vector<Entry*>{owner} : targets_;
     for (Entry* e : candidates) {
+        if (e == nullptr) continue;
         for (size_t i = 0; i < e->actions.size(); ++i) {
             if (e->actions[i].action == action) {
                 detach(e, i);
@@ -156,7 +170,7 @@ void ActionManager::update(float dt) {
     // holes), so indices stay valid however the callbacks change things.
     for (size_t t = 0; t < targets_.size(); ++t) {
         Entry* entry = targets_[t];
-        if (entry->paused) continue;
+        if (entry == nullptr || entry->paused) continue;
         RefPtr<Node> keepTarget(entry->target);
         for (size_t i = 0; i < entry->actions.size() && !entry->paused; ++i) {
             const Entry::Slot slot = entry->actions[i];
@@ -165,6 +179,7 @@ void ActionManager::update(float dt) {
             slot.action->step(dt);
             if (entry->actions[i].action == slot.action && slot.action->isDone()) {
                 entry->actions[i].action = nullptr;
+                markTouched(entry);
                 slot.action->stop();
                 slot.action->release();
             }
@@ -178,15 +193,24 @@ void ActionManager::compact() {
     if (updating_ > 0) return;
     // Entries are unlinked before their targets are released: a release may
     // destroy a node whose clean-up calls back into this manager.
+    std::vector<Entry*> touched;
+    touched.swap(touched_);
     std::vector<Node*> released;
-    std::erase_if(targets_, [this, &released](Entry* e) {
+    for (Entry* e : touched) {
+        e->touched = false;
         std::erase_if(e->actions, [](const Entry::Slot& s) { return s.action == nullptr; });
-        if (!e->actions.empty()) return false;
+        if (!e->actions.empty()) continue;
         released.push_back(e->target);
         byTarget_.erase(e->target);
+        targets_[e->index] = nullptr;
+        ++holes_;
         delete e;
-        return true;
-    });
+    }
+    if (holes_ > targets_.size() / 2) {
+        std::erase(targets_, nullptr);
+        for (size_t i = 0; i < targets_.size(); ++i) targets_[i]->index = i;
+        holes_ = 0;
+    }
     for (Node* n : released) n->release();
 }
 

@@ -36,10 +36,19 @@ public:
 
 private:
     struct Entry;
-    std::vector<Entry*> targets_;  // in order of first use, stable
+    // In order of first use, stable. A target whose last action went leaves
+    // a hole (null) here; the holes are squeezed out once they are the
+    // majority, so removing a target costs the same however many others run.
+    std::vector<Entry*> targets_;
+    size_t holes_ = 0;
     std::unordered_map<const Node*, Entry*> byTarget_;
+    // Entries that lost an action since the last compaction, each once.
+    std::vector<Entry*> touched_;
     Entry* find(const Node* target) const;
     void detach(Entry* entry, size_t index);
+    void markTouched(Entry* entry);
+    // Drops the removed actions of the touched entries and the entries left
+    // without actions (not while updating: indices must stay valid then).
     void compact();
 
     bool globallyPaused_ = false;

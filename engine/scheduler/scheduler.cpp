@@ -21,6 +21,7 @@ struct Scheduler::Timer {
     unsigned long long order = 0;
     unsigned long long addedAtTick = 0;
     bool removed = false;
+    size_t index = 0;  // in timers_
 
     double untilNextRun() const { return useDelay ? delay : interval; }
 };
@@ -29,26 +30,60 @@ struct Scheduler::Update {
     Node* target = nullptr;
     unsigned long long addedAtTick = 0;
     bool removed = false;
+    size_t index = 0;  // in updates_
 };
 
 Scheduler::Scheduler() = default;
 
+// Removed timers and updates not yet purged are still in the lists.
 Scheduler::~Scheduler() {
     for (Timer* t : timers_) delete t;
     for (Update* u : updates_) delete u;
 }
 
 Scheduler::Timer* Scheduler::findTimer(const std::string& key, const Node* target) const {
-    for (Timer* t : timers_) {
-        if (!t->removed && t->target == target && t->key == key) return t;
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return nullptr;
+    for (Timer* t : it->second.timers) {
+        if (t->key == key) return t;
     }
     return nullptr;
 }
 
 void Scheduler::setTargetPaused(const Node* target, bool paused) {
-    auto it = std::find(pausedTargets_.begin(), pausedTargets_.end(), target);
-    if (paused && it == pausedTargets_.end()) pausedTargets_.push_back(target);
-    if (!paused && it != pausedTargets_.end()) pausedTargets_.erase(it);
+    if (paused) {
+        targets_[target].paused = true;
+        return;
+    }
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    it->second.paused = false;
+    forgetTargetIfEmpty(target);
+}
+
+void Scheduler::forgetTargetIfEmpty(const Node* target) {
+    auto it = targets_.find(target);
+    if (it == targets_.end()) return;
+    const TargetState& state = it->second;
+    if (state.timers.empty() && state.update == nullptr && !state.paused) targets_.erase(it);
+}
+
+void Scheduler::removeTimer(Timer* timer) {
+    timer->removed = true;
+    removedTimers_.push_back(timer);
+    auto it = targets_.find(timer->target);
+    if (it == targets_.end()) return;
+    std::erase(it->second.timers, timer);
+    forgetTargetIfEmpty(timer->target);
+}
+
+void Scheduler::removeUpdate(Update* update) {
+    update->removed = true;
+    removedUpdates_.push_back(update);
+    auto it = targets_.find(update->target);
+    if (it == targets_.end()) return;
+    it->second.update = nullptr;
+    forgetTargetIfEmpty(update->target);
 }
 
 void Scheduler::schedule(Callback callback, Node* target, const std::string& key, float interval,
@@ -71,22 +106,30 @@ void Scheduler::schedule(Callback callback, Node* target, const std::string& key
     t->useDelay = delay > 0;
     t->order = nextOrder_++;
     t->addedAtTick = tick_;
+    t->index = timers_.size();
     timers_.push_back(t);
+    targets_[target].timers.push_back(t);
 }
 
 void Scheduler::unschedule(const std::string& key, const Node* target) {
-    if (Timer* t = findTimer(key, target)) t->removed = true;
+    if (Timer* t = findTimer(key, target)) removeTimer(t);
     purge();
 }
 
 void Scheduler::unscheduleAllForTarget(const Node* target) {
-    for (Timer* t : timers_) {
-        if (t->target == target) t->removed = true;
+    auto it = targets_.find(target);
+    if (it != targets_.end()) {
+        for (Timer* t : it->second.timers) {
+            t->removed = true;
+            removedTimers_.push_back(t);
+        }
+        if (Update* u = it->second.update) {
+            u->removed = true;
+            removedUpdates_.push_back(u);
+        }
+        // Its pause goes with it.
+        targets_.erase(it);
     }
-    for (Update* u : updates_) {
-        if (u->target == target) u->removed = true;
-    }
-    setTargetPaused(target, false);
     purge();
 }
 
@@ -97,19 +140,19 @@ bool Scheduler::isScheduled(const std::string& key, const Node* target) const {
 void Scheduler::scheduleUpdate(Node* target, bool paused) {
     if (target == nullptr) return;
     setTargetPaused(target, paused);
-    for (const Update* u : updates_) {
-        if (!u->removed && u->target == target) return;
-    }
+    TargetState& state = targets_[target];
+    if (state.update != nullptr) return;
     auto* u = new Update();
     u->target = target;
     u->addedAtTick = tick_;
+    u->index = updates_.size();
     updates_.push_back(u);
+    state.update = u;
 }
 
 void Scheduler::unscheduleUpdate(const Node* target) {
-    for (Update* u : updates_) {
-        if (u->target == target) u->removed = true;
-    }
+    auto it = targets_.find(target);
+    if (it != targets_.end() && it->second.update != nullptr) removeUpdate(it->second.update);
     purge();
 }
 
@@ -122,7 +165,8 @@ void Scheduler::resumeTarget(const Node* target) {
 }
 
 bool Scheduler::isTargetPaused(const Node* target) const {
-    return std::find(pausedTargets_.begin(), pausedTargets_.end(), target) != pausedTargets_.end();
+    auto it = targets_.find(target);
+    return it != targets_.end() && it->second.paused;
 }
 
 void Scheduler::update(float dt) {
@@ -131,7 +175,9 @@ void Scheduler::update(float dt) {
     ++updating_;
     for (size_t i = 0; i < updates_.size(); ++i) {
         Update* u = updates_[i];
-        if (u->removed || u->addedAtTick == tick_ || isTargetPaused(u->target)) continue;
+        if (u == nullptr || u->removed || u->addedAtTick == tick_ || isTargetPaused(u->target)) {
+            continue;
+        }
         RefPtr<Node> keep(u->target);
         u->target->update(dt);
     }
@@ -149,7 +195,9 @@ void Scheduler::runTimers(float dt) {
     const size_t count = timers_.size();
     for (size_t i = 0; i < count; ++i) {
         Timer* t = timers_[i];
-        if (t->removed || t->addedAtTick == tick_ || isTargetPaused(t->target)) continue;
+        if (t == nullptr || t->removed || t->addedAtTick == tick_ || isTargetPaused(t->target)) {
+            continue;
+        }
         const double before = t->elapsed;
         t->elapsed += dt;
         if (t->elapsed + kTimeEpsilon >= t->untilNextRun()) {
@@ -174,7 +222,7 @@ void Scheduler::runTimers(float dt) {
         t->elapsed = perTick ? 0 : std::max(0.0, t->elapsed - span);
         t->useDelay = false;
         ++t->executed;
-        if (t->repeat != kRepeatForever && t->executed > t->repeat) t->removed = true;
+        if (t->repeat != kRepeatForever && t->executed > t->repeat) removeTimer(t);
         RefPtr<Node> keep(t->target);
         t->callback(passed);
         // A short interval may fall due again within this tick.
@@ -189,16 +237,28 @@ void Scheduler::runTimers(float dt) {
 
 void Scheduler::purge() {
     if (updating_ > 0) return;
-    std::erase_if(timers_, [](Timer* t) {
-        if (!t->removed) return false;
-        delete t;
-        return true;
-    });
-    std::erase_if(updates_, [](Update* u) {
-        if (!u->removed) return false;
-        delete u;
-        return true;
-    });
+    // The lists are settled before anything is deleted: a callback's captures
+    // may, as they go, reach this scheduler again.
+    std::vector<Timer*> timers;
+    timers.swap(removedTimers_);
+    std::vector<Update*> updates;
+    updates.swap(removedUpdates_);
+    for (Timer* t : timers) timers_[t->index] = nullptr;
+    for (Update* u : updates) updates_[u->index] = nullptr;
+    timerHoles_ += timers.size();
+    updateHoles_ += updates.size();
+    if (timerHoles_ > timers_.size() / 2) {
+        std::erase(timers_, nullptr);
+        for (size_t i = 0; i < timers_.size(); ++i) timers_[i]->index = i;
+        timerHoles_ = 0;
+    }
+    if (updateHoles_ > updates_.size() / 2) {
+        std::erase(updates_, nullptr);
+        for (size_t i = 0; i < updates_.size(); ++i) updates_[i]->index = i;
+        updateHoles_ = 0;
+    }
+    for (Timer* t : timers) delete t;
+    for (Update* u : updates) delete u;
 }
 
 }  // namespace engine

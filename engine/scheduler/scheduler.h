@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace engine {
@@ -61,14 +62,33 @@ public:
 private:
     struct Timer;
     struct Update;
+    // What one target has: its live timers, its per-frame update, its pause.
+    struct TargetState {
+        std::vector<Timer*> timers;
+        Update* update = nullptr;
+        bool paused = false;
+    };
     Timer* findTimer(const std::string& key, const Node* target) const;
     void setTargetPaused(const Node* target, bool paused);
+    // Flags a timer or update removed and unlinks it from its target (the
+    // object itself goes at the next purge, never while the scheduler runs).
+    void removeTimer(Timer* timer);
+    void removeUpdate(Update* update);
+    void forgetTargetIfEmpty(const Node* target);
     void runTimers(float dt);
     void purge();
 
+    // In order of scheduling; what was removed leaves a hole (null) until the
+    // holes are the majority, so taking a target's timers away costs the same
+    // however many others there are.
     std::vector<Timer*> timers_;
     std::vector<Update*> updates_;
-    std::vector<const Node*> pausedTargets_;
+    size_t timerHoles_ = 0;
+    size_t updateHoles_ = 0;
+    // Removed since the last purge, to be deleted there.
+    std::vector<Timer*> removedTimers_;
+    std::vector<Update*> removedUpdates_;
+    std::unordered_map<const Node*, TargetState> targets_;
     unsigned long long nextOrder_ = 0;
     unsigned long long tick_ = 0;
     int updating_ = 0;

@@ -93,6 +93,12 @@ bool UserDefaults::hasKey(const std::string& key) const {
     return values_.count(key) != 0;
 }
 
+Value UserDefaults::getValueForKey(const std::string& key) const {
+    load();
+    auto it = values_.find(key);
+    return it == values_.end() ? Value() : it->second;
+}
+
 void UserDefaults::write(const std::string& key, Value value, const std::string& shown) {
     load();
     values_[key] = std::move(value);

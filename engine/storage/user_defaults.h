@@ -23,6 +23,8 @@ public:
     float getFloatForKey(const std::string& key, float fallback = 0.0f) const;
     std::string getStringForKey(const std::string& key, const std::string& fallback = "") const;
     bool hasKey(const std::string& key) const;
+    // The stored value as it is, with its type; a null value when absent.
+    Value getValueForKey(const std::string& key) const;
 
     void setBoolForKey(const std::string& key, bool value);
     void setIntegerForKey(const std::string& key, int value);

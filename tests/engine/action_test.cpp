@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -337,6 +338,120 @@ TEST_F(ActionTest, AnimateKeepsTheLastFrameUnlessAskedToRestore) {
         EXPECT_EQ(sprite->getTexture()->getName(), "f2.png");
         step(11);
         EXPECT_EQ(sprite->getTexture()->getName(), restore ? "first.png" : "f3.png");
+    }
+}
+
+// Never done: writes its target's tag into a list at every step, then runs
+// the hook once (if any), which may stop, run and remove what it likes.
+class StepRecorder : public Action {
+public:
+    static StepRecorder* create(std::vector<int>* steps, std::function<void()> hook = {}) {
+        auto* a = new StepRecorder();
+        a->steps_ = steps;
+        a->hook_ = std::move(hook);
+        a->autorelease();
+        return a;
+    }
+    StepRecorder* clone() const override { return create(steps_); }
+    void step(float) override {
+        if (target_ == nullptr) return;
+        steps_->push_back(target_->getTag());
+        if (auto hook = std::move(hook_)) hook();
+    }
+    bool isDone() const override { return false; }
+
+private:
+    std::vector<int>* steps_ = nullptr;
+    std::function<void()> hook_;
+};
+
+// Nodes tagged 1..count in the scene, each with a recorder, in tag order.
+class ActionOrderTest : public ActionTest {
+protected:
+    void addNodes(int count) {
+        for (int tag = 1; tag <= count; ++tag) {
+            Node* node = Node::create();
+            node->setTag(tag);
+            runningScene()->addChild(node);
+            nodes_.push_back(node);
+            record(tag);
+        }
+    }
+    Node* node(int tag) { return nodes_[static_cast<size_t>(tag - 1)]; }
+    void record(int tag, std::function<void()> hook = {}) {
+        node(tag)->runAction(StepRecorder::create(&steps_, std::move(hook)));
+    }
+    // The tags stepped in the next frame, in order.
+    std::vector<int> nextFrame() {
+        steps_.clear();
+        step(1);
+        return steps_;
+    }
+    std::vector<Node*> nodes_;
+    std::vector<int> steps_;
+};
+
+TEST_F(ActionOrderTest, TargetsStepInOrderOfFirstUseAndARunAfterAStopComesLast) {
+    addNodes(5);
+    EXPECT_EQ(nextFrame(), (std::vector<int>{1, 2, 3, 4, 5}));
+    node(2)->stopAllActions();
+    record(2);
+    EXPECT_EQ(nextFrame(), (std::vector<int>{1, 3, 4, 5, 2}));
+    // Several actions of one node step in the order they were run.
+    record(3);
+    EXPECT_EQ(nextFrame(), (std::vector<int>{1, 3, 3, 4, 5, 2}));
+    node(1)->pause();
+    node(1)->resume();
+    EXPECT_EQ(nextFrame(), (std::vector<int>{1, 3, 3, 4, 5, 2}));
+}
+
+TEST_F(ActionOrderTest, StopsAndRunsDuringAnUpdateKeepTheTargetsPlace) {
+    addNodes(6);
+    // A second recorder of node 1 stops node 3 and runs a new recorder on it
+    // (first stepped at the next update, in node 3's old place), stops node 5
+    // and takes node 4 out of the scene, all before they are stepped.
+    record(1, [this] {
+        node(3)->stopAllActions();
+        record(3);
+        node(5)->stopAllActions();
+        node(4)->removeFromParentAndCleanup(true);
+    });
+    EXPECT_EQ(nextFrame(), (std::vector<int>{1, 1, 2, 6}));
+    EXPECT_EQ(nextFrame(), (std::vector<int>{1, 1, 2, 3, 6}));
+    record(5);
+    EXPECT_EQ(nextFrame(), (std::vector<int>{1, 1, 2, 3, 6, 5}));
+}
+
+TEST_F(ActionOrderTest, ANodeRemovingItselfDuringAnUpdateLeavesTheOthersInOrder) {
+    addNodes(4);
+    node(2)->stopAllActions();
+    record(2, [this] { node(2)->removeFromParentAndCleanup(true); });
+    EXPECT_EQ(nextFrame(), (std::vector<int>{1, 3, 4, 2}));
+    EXPECT_EQ(nextFrame(), (std::vector<int>{1, 3, 4}));
+}
+
+TEST_F(ActionOrderTest, OrderHoldsAcrossManyRemovalsAndReruns) {
+    constexpr int kCount = 300;
+    addNodes(kCount);
+    // Every node but each third one stops; then every tenth of those runs again.
+    std::vector<int> expected;
+    for (int tag = 1; tag <= kCount; ++tag) {
+        if (tag % 3 == 0) {
+            expected.push_back(tag);
+        } else {
+            node(tag)->stopAllActions();
+        }
+    }
+    for (int tag = 1; tag <= kCount; ++tag) {
+        if (tag % 3 != 0 && tag % 10 == 0) {
+            record(tag);
+            expected.push_back(tag);
+        }
+    }
+    EXPECT_EQ(nextFrame(), expected);
+    for (int tag = 1; tag <= kCount; ++tag) {
+        const size_t running = tag % 3 == 0 || tag % 10 == 0 ? 1 : 0;
+        EXPECT_EQ(node(tag)->getNumberOfRunningActions(), running) << tag;
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -196,6 +197,89 @@ TEST_F(SchedulerTest, PerFrameUpdatesRunBeforeTimers) {
     EXPECT_EQ(fired_, (std::vector<std::string>{"update", "t@1"}));
     scheduler_.unscheduleAllForTarget(node);
     node->release();
+}
+
+// A node whose per-frame update writes its name, then runs the hook once.
+class NamedNode : public Node {
+public:
+    void update(float) override {
+        log->push_back(name);
+        if (auto once = std::move(hook)) once();
+    }
+    std::string name;
+    std::vector<std::string>* log = nullptr;
+    std::function<void()> hook;
+};
+
+TEST_F(SchedulerTest, PerFrameUpdatesKeepTheirOrderWhateverIsRemovedOrAddedAround) {
+    std::vector<NamedNode*> nodes;
+    for (int i = 1; i <= 6; ++i) {
+        auto* node = new NamedNode();
+        node->name = std::to_string(i);
+        node->log = &fired_;
+        scheduler_.scheduleUpdate(node, false);
+        nodes.push_back(node);
+    }
+    auto nextTick = [this] {
+        fired_.clear();
+        ticks(1);
+        return fired_;
+    };
+    using Names = std::vector<std::string>;
+    EXPECT_EQ(nextTick(), (Names{"1", "2", "3", "4", "5", "6"}));
+    // Unscheduled and scheduled again: last in line.
+    scheduler_.unscheduleUpdate(nodes[1]);
+    scheduler_.scheduleUpdate(nodes[1], false);
+    EXPECT_EQ(nextTick(), (Names{"1", "3", "4", "5", "6", "2"}));
+    // From inside a tick: node 3 goes and comes back (from the next tick on,
+    // last), node 5 loses everything and node 4's timer goes with it.
+    once(nodes[3], "timer of 4", 0);
+    nodes[0]->hook = [&] {
+        scheduler_.unscheduleUpdate(nodes[2]);
+        scheduler_.scheduleUpdate(nodes[2], false);
+        scheduler_.unscheduleAllForTarget(nodes[4]);
+        scheduler_.unscheduleAllForTarget(nodes[3]);
+    };
+    EXPECT_EQ(nextTick(), (Names{"1", "6", "2"}));
+    EXPECT_EQ(nextTick(), (Names{"1", "6", "2", "3"}));
+    for (NamedNode* node : nodes) {
+        scheduler_.unscheduleAllForTarget(node);
+        node->release();
+    }
+}
+
+TEST_F(SchedulerTest, TimersOfManyTargetsFireInSchedulingOrderWhenSomeTargetsGo) {
+    constexpr int kCount = 200;
+    std::vector<Node*> nodes;
+    for (int i = 0; i < kCount; ++i) {
+        nodes.push_back(new Node());
+        once(nodes.back(), std::to_string(i), 0.1f);
+        repeating(nodes.back(), "r" + std::to_string(i), 1.0f, Scheduler::kRepeatForever);
+    }
+    std::vector<std::string> expected;
+    for (int i = 0; i < kCount; ++i) {
+        if (i % 3 == 0) {
+            expected.push_back(std::to_string(i) + "@6");
+        } else {
+            scheduler_.unscheduleAllForTarget(nodes[static_cast<size_t>(i)]);
+        }
+    }
+    // A paused target that loses its timers is no longer paused for new ones.
+    scheduler_.pauseTarget(nodes[1]);
+    scheduler_.unscheduleAllForTarget(nodes[1]);
+    EXPECT_FALSE(scheduler_.isTargetPaused(nodes[1]));
+    ticks(6);
+    EXPECT_EQ(fired_, expected);
+    for (int i = 0; i < kCount; ++i) {
+        const bool kept = i % 3 == 0;
+        EXPECT_EQ(scheduler_.isScheduled("r" + std::to_string(i), nodes[static_cast<size_t>(i)]),
+                  kept)
+            << i;
+    }
+    for (Node* node : nodes) {
+        scheduler_.unscheduleAllForTarget(node);
+        node->release();
+    }
 }
 
 TEST_F(SchedulerTest, PausedTargetsDoNotCountTime) {

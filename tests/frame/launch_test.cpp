@@ -1,6 +1,8 @@
 // The launch sequence, the language choice at launch, the housekeeping keys,
 // the splash scene and the life cycle.
 #include <climits>
+#include <cmath>
+#include <optional>
 #include <string>
 
 #include "engine/audio/recording/recording_audio.h"
@@ -120,6 +122,60 @@ TEST_F(FrameTest, TheFirstSceneIsSquashedOnlyWhenAnAdViewIsLoaded) {
         ASSERT_TRUE(session.boot());
         session.step();
         EXPECT_FLOAT_EQ(session.runningScene()->getScaleY(), c.scaleY);
+        session.shutdown();
+    }
+}
+
+TEST_F(FrameTest, AStoredBannerRatioOutsideZeroToOneMeansNoBanner) {
+    // "AdScaleRatio" as the Java side might have left it; nullopt: absent.
+    const struct {
+        const char* name;
+        std::optional<Value> ratio;
+    } cases[] = {
+        {"absent", std::nullopt},
+        {"zero", Value(0.0)},
+        {"negative", Value(-0.5)},
+        {"not a number", Value(std::nan(""))},
+        {"too large for a float", Value(1e39)},
+        {"above one", Value(1.5)},
+        {"a string", Value("0.9")},
+        {"a dictionary", Value(ValueMap{{"ratio", Value(0.9)}})},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        resetGameGlobals();
+        GameSession session;
+        ValueMap stored{{"AdView", Value(true)}, {"isAdLoaded", Value(true)}};
+        if (c.ratio) stored["AdScaleRatio"] = *c.ratio;
+        session.options().storedDefaults = stored;
+        ASSERT_TRUE(session.boot());
+        session.step();
+        EXPECT_FLOAT_EQ(session.runningScene()->getScaleY(), 1.0f);
+        int refusals = 0;
+        for (const std::string& line : session.logLinesWithoutTime()) {
+            refusals += line.find("AdScaleRatio") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(refusals, 1);
+
+        // The splash answers its play button.
+        session.tap(kSplashPlayX, kSplashPlayY);
+        session.step(2);
+        EXPECT_NE(session.layerAs<MainScreen>(), nullptr);
+
+        // What the Java side stored stays as it was.
+        const ValueMap file = session.storedDefaultsFile();
+        const auto kept = file.find("AdScaleRatio");
+        if (!c.ratio) {
+            EXPECT_EQ(kept, file.end());
+        } else {
+            ASSERT_NE(kept, file.end());
+            const bool bothNaN = c.ratio->type() == Value::Type::Real &&
+                                 std::isnan(c.ratio->asDouble()) &&
+                                 std::isnan(kept->second.asDouble());
+            EXPECT_TRUE(bothNaN || kept->second == *c.ratio);
+        }
+        EXPECT_EQ(file.at("AdView"), Value(true));
+        EXPECT_EQ(file.at("isAdLoaded"), Value(true));
         session.shutdown();
     }
 }

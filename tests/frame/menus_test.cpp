@@ -397,7 +397,9 @@ TEST_F(FrameTest, NoFingerReachesTheSceneUnderTheLanguageOverlay) {
         } else {
             MainScreen* title = session.layerAs<MainScreen>();
             EXPECT_NE(title, nullptr);
-            if (title != nullptr) EXPECT_EQ(title->Main_setting->isPanelOpen, 0);
+            if (title != nullptr) {
+                EXPECT_EQ(title->Main_setting->isPanelOpen, 0);
+            }
         }
         session.shutdown();
     }

@@ -63,22 +63,51 @@ TEST_F(RenderTextureTest, VisitedNodesLandWhereTheyStandAndShowAtOnce) {
     EXPECT_EQ(pixelOf(*rt, 0, 3), 0u);
 }
 
-TEST_F(RenderTextureTest, EraseBrushScalesColourAndAlphaByOneMinusSourceAlpha) {
-    RefPtr<RenderTexture> rt = makeTexture();
-    rt->clear(Color4F{1, 1, 1, 1});
+// Erases with a hard brush at the bottom-left texel and a half-strength one
+// at the bottom-right.
+void eraseBottomCorners(RenderTexture& rt) {
     RefPtr<Sprite> hard = solidSprite(kOpaqueWhite);
     hard->setBlendFunc(BlendFunc::erase());
     hard->setPosition(0.5f, 0.5f);
     RefPtr<Sprite> soft = solidSprite(rgba(128, 128, 128, 128));
     soft->setBlendFunc(BlendFunc::erase());
     soft->setPosition(3.5f, 0.5f);
-    rt->begin();
-    rt->visitNode(hard.get());
-    rt->visitNode(soft.get());
-    rt->end();
+    rt.begin();
+    rt.visitNode(hard.get());
+    rt.visitNode(soft.get());
+    rt.end();
+}
+
+TEST_F(RenderTextureTest, EraseBrushScalesColourAndAlphaByOneMinusSourceAlpha) {
+    RefPtr<RenderTexture> rt = makeTexture();
+    rt->clear(Color4F{1, 1, 1, 1});
+    eraseBottomCorners(*rt);
     EXPECT_EQ(describe(pixelOf(*rt, 0, 3)), describe(0));
     EXPECT_TRUE(near(pixelOf(*rt, 3, 3), rgba(127, 127, 127, 127))) << describe(pixelOf(*rt, 3, 3));
     EXPECT_EQ(describe(pixelOf(*rt, 1, 1)), describe(kOpaqueWhite));  // untouched
+}
+
+TEST_F(RenderTextureTest, RedrawUnderCoverageKeepsWhatWasErasedAndShowsTheNodesAsTheyAreNow) {
+    RefPtr<RenderTexture> rt = makeTexture();
+    RefPtr<Sprite> white = solidSprite(kOpaqueWhite, 4);
+    white->setPosition(2, 2);
+    rt->begin();
+    rt->visitNode(white.get());
+    rt->end();
+    eraseBottomCorners(*rt);
+
+    // The picture below changes to blue; the erased texels stay erased.
+    RefPtr<Sprite> blue = solidSprite(kBlue, 4);
+    blue->setPosition(2, 2);
+    rt->redrawUnderCoverage({blue.get()});
+    EXPECT_EQ(describe(pixelOf(*rt, 1, 1)), describe(kBlue));
+    EXPECT_EQ(describe(pixelOf(*rt, 0, 3)), describe(0));
+    EXPECT_TRUE(near(pixelOf(*rt, 3, 3), rgba(0, 0, 127, 127))) << describe(pixelOf(*rt, 3, 3));
+
+    // A texture cleared empty has nothing to redraw.
+    rt->clear(Color4F{});
+    rt->redrawUnderCoverage({blue.get()});
+    EXPECT_EQ(pixelOf(*rt, 1, 1), 0u);
 }
 
 TEST_F(RenderTextureTest, HiddenNodesAndTheirChildrenDrawNothing) {

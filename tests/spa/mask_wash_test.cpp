@@ -1,6 +1,8 @@
 // Mask washing: the shower fades a painted mask frame by frame, the face is
 // left wet, and the towel wipes the drops it passes over.
 
+#include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -33,6 +35,32 @@ protected:
     }
     // The finger point whose towel square is centred on a drop.
     Vec2 wipeFingerFor(int drop) { return spa->waterDrop[drop]->getPosition() - Vec2(17, 167); }
+    // Pixels of the paint texture that show something other than the face as
+    // it is now (scene picture and character layer), at the texture's own
+    // coverage: a snapshot left over from an older face.
+    int staleSnapshotPixels() {
+        engine::RenderTexture* face = engine::RenderTexture::create(768, 1024);
+        face->setPosition(spa->paintTexture->getPosition());
+        face->begin();
+        face->visitNode(spa->background);
+        face->visitNode(spa->characterLayer);
+        face->end();
+        const std::vector<uint8_t>& now = face->readPixels();
+        const std::vector<uint8_t>& shown = spa->paintTexture->readPixels();
+        int stale = 0;
+        for (size_t i = 0; i < shown.size(); i += 4) {
+            const int coverage = shown[i + 3];
+            if (coverage == 0) continue;
+            for (size_t c = 0; c < 3; ++c) {
+                const int expected = now[i + c] * coverage / 255;
+                if (std::abs(shown[i + c] - expected) > 2) {
+                    ++stale;
+                    break;
+                }
+            }
+        }
+        return stale;
+    }
     int dropsWithTag(int tag) {
         int n = 0;
         for (int i = 1; i <= 28; ++i) n += spa->waterDrop[i]->getTag() == tag ? 1 : 0;
@@ -93,6 +121,51 @@ TEST_F(MaskWashTest, PartlyPaintedMaskWashesOffWithoutCelebrationOrOverlay) {
     EXPECT_EQ(timesPlayed("AHA I AM FEELING SO GOOD .mp3", effects), 0);
     EXPECT_EQ(spa->dirtOverlay->getOpacity(), 255);
     EXPECT_EQ(spa->overlayCleared[1], 0);
+}
+
+TEST_F(MaskWashTest, ASnapshotTakenForARepaintFollowsTheWash) {
+    // A mask painted completely, then its brush picked up again for a few
+    // strokes: the new snapshot covers the face, and the wash fades the
+    // overlay under it.
+    struct Row {
+        int brush, shower, mask;
+        Vec2 colliderOffset;
+        engine::Sprite* Spa_View::*overlay;
+    };
+    const Row rows[] = {
+        {kYellowBrush, kYellowShower, 1, {-50, 100}, &Spa_View::dirtOverlay},
+        {kRedBrush, kRedShower, 2, {-35, 95}, &Spa_View::dotOverlay},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.brush);
+        auto paint = [&](int checkpoints) {
+            pickUp(row.brush);
+            for (int pass = 0; pass < 3 && spa->currentTool == row.brush; ++pass) {
+                for (int i = 1; i <= checkpoints && spa->currentTool == row.brush; ++i) {
+                    moveTo(spa->checkpointPos[i] - row.colliderOffset);
+                }
+            }
+            release();
+            advance(0.6);
+        };
+        paint(44);
+        ASSERT_EQ(spa->toolDone[row.brush], 1);
+        paint(5);
+        ASSERT_EQ(spa->paintTexture->getTag(), 2);
+        ASSERT_EQ(spa->maskSprite[row.mask]->getTag(), 10);
+        engine::Sprite* overlay = spa->*(row.overlay);
+
+        showerOverMasks(row.shower);
+        step(40);
+        ASSERT_LT(overlay->getOpacity(), 255);
+        EXPECT_EQ(staleSnapshotPixels(), 0);
+        step(46);
+        ASSERT_FALSE(spa->maskSprite[row.mask]->isVisible());
+        ASSERT_EQ(overlay->getOpacity(), 0);
+        EXPECT_EQ(staleSnapshotPixels(), 0);
+        release();
+        advance(0.6);
+    }
 }
 
 TEST_F(MaskWashTest, ShowerChangesNothingUnlessItsOwnPaintedMaskIsUnderTheSpray) {

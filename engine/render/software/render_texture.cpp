@@ -1,6 +1,7 @@
 #include "engine/render/software/render_texture.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/director/services.h"
 #include "engine/platform/log.h"
@@ -57,6 +58,7 @@ void RenderTexture::clear(Color4F color) {
     if (texture_ == nullptr) return;
     SoftwareRenderer(*texture_).clear(color);
     texture_->touch();
+    empty_ = color.a <= 0.0f;
 }
 
 void RenderTexture::begin() {
@@ -71,6 +73,40 @@ void RenderTexture::beginWithClear(Color4F color) {
 void RenderTexture::visitNode(Node* node) {
     if (node == nullptr || texture_ == nullptr) return;
     if (!drawing_) engineLog("render texture drawn into without begin()");
+    drawInto(*texture_, node);
+    empty_ = false;
+}
+
+void RenderTexture::redrawUnderCoverage(std::initializer_list<Node*> nodes) {
+    if (texture_ == nullptr || empty_) return;
+    const int w = texture_->getPixelsWide();
+    const int h = texture_->getPixelsHigh();
+    Texture2D fresh(w, h, std::vector<uint8_t>(static_cast<size_t>(w) * h * 4, 0),
+                    "(render texture redraw)");
+    for (Node* node : nodes) {
+        if (node != nullptr) drawInto(fresh, node);
+    }
+    // Premultiplied colour: scaling all four channels by the old coverage
+    // keeps the pixel's alpha where the nodes are opaque.
+    uint8_t* pixels = texture_->pixels().data();
+    const uint8_t* drawn = fresh.pixels().data();
+    const size_t bytes = texture_->pixels().size();
+    for (size_t i = 0; i < bytes; i += 4) {
+        const unsigned coverage = pixels[i + 3];
+        // Most pixels are untouched or erased for good.
+        if (coverage == 0) continue;
+        if (coverage == 255) {
+            std::memcpy(pixels + i, drawn + i, 4);
+            continue;
+        }
+        for (size_t c = 0; c < 4; ++c) {
+            pixels[i + c] = static_cast<uint8_t>((drawn[i + c] * coverage + 127) / 255);
+        }
+    }
+    texture_->touch();
+}
+
+void RenderTexture::drawInto(Texture2D& target, Node* node) {
     const float w = static_cast<float>(texture_->getPixelsWide());
     const float h = static_cast<float>(texture_->getPixelsHigh());
     // World space to texture space: the picture is centred on this node, so
@@ -83,10 +119,10 @@ void RenderTexture::visitNode(Node* node) {
     // The texture never draws itself into itself.
     const bool spriteWasVisible = sprite_->isVisible();
     sprite_->setVisible(false);
-    SoftwareRenderer renderer(*texture_);
+    SoftwareRenderer renderer(target);
     node->visit(renderer, worldToTexture * parentWorld, 255);
     sprite_->setVisible(spriteWasVisible);
-    texture_->touch();
+    target.touch();
 }
 
 void RenderTexture::end() {

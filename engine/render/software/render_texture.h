@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 
 #include "engine/base/color.h"
@@ -27,6 +28,11 @@ public:
     // texture, with its transform relative to this texture's bottom-left.
     void visitNode(Node* node);
     void end();
+    // Draws the nodes afresh under the texture's present coverage: every
+    // pixel keeps its alpha and takes the colour the nodes give it there, so
+    // what was erased stays erased and what is covered shows the nodes as
+    // they are now. Nothing is drawn while the texture is cleared empty.
+    void redrawUnderCoverage(std::initializer_list<Node*> nodes);
 
     Sprite* getSprite() const { return sprite_; }
     Texture2D* getTexture() const { return texture_; }
@@ -37,9 +43,14 @@ public:
     bool saveToFile(const std::string& fileName);
 
 private:
+    // Draws the node (with its children) into `target` as visitNode does.
+    void drawInto(Texture2D& target, Node* node);
+
     Texture2D* texture_ = nullptr;  // retained
     Sprite* sprite_ = nullptr;
     bool drawing_ = false;
+    // Set by a clear to transparent, dropped by any drawing.
+    bool empty_ = true;
 };
 
 }  // namespace engine
