@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <filesystem>
 #include <limits>
 #include <sstream>
 #include <string_view>
@@ -36,6 +37,17 @@ constexpr std::array<const char*, 5> kNativeCallbacks{"ScaleMyView", "isAdColony
                                                       "saveShareCallback"};
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// A shot's file is a path inside the --shots folder: one that starts at the
+// root or climbs out through ".." would write elsewhere.
+bool staysInShotFolder(const std::string& file) {
+    const std::filesystem::path path(file);
+    if (path.is_absolute() || path.has_root_path()) return false;
+    for (const std::filesystem::path& part : path) {
+        if (part == "..") return false;
+    }
+    return true;
+}
 
 std::optional<double> number(const std::string& word) {
     if (word.empty()) return std::nullopt;
@@ -76,6 +88,11 @@ std::optional<ScriptError> parseLine(const std::string& raw, int line,
         command.kind = Kind::Shot;
         command.text = restOfLine(words);
         if (command.text.empty()) return ScriptError{line, "shot needs a file name"};
+        if (!staysInShotFolder(command.text)) {
+            return ScriptError{line, "shot " + command.text +
+                                         ": the file must lie inside the --shots folder "
+                                         "(a relative path without \"..\")"};
+        }
         out.push_back(command);
         return std::nullopt;
     }
