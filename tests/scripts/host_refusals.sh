@@ -50,12 +50,15 @@ expect 4 'cannot write to stdout' "$(cat "$work/status.txt")" "$(cat "$work/stde
 mkdir "$work/empty"
 check 2 "no asset folder $work/none" 'wait 0.1\n' --assets "$work/none" -
 check 2 "$work/empty holds none of the game's pictures" 'wait 0.1\n' --assets "$work/empty" -
+# A data folder that cannot be made (a file stands in its way) is a usage error.
+touch "$work/file"
+check 2 "cannot create $work/file/data" 'wait 0.1\n' --data "$work/file/data" -
 # The desktop host refuses the same before it opens a window.
 if [ -n "$desktop" ]; then
     desktop_check() {  # expected-status expected-stderr args...
         local want=$1 text=$2 err status
         shift 2
-        err=$(env -u DISPLAY -u WAYLAND_DISPLAY "$desktop" --data "$work/data" "$@" 2>&1 >/dev/null)
+        err=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$desktop" --data "$work/data" "$@" 2>&1 >/dev/null)
         status=$?
         expect "$want" "$text" "$status" "$err" "game-desktop $*"
     }
@@ -64,6 +67,15 @@ if [ -n "$desktop" ]; then
     desktop_check 2 'a seed is a whole number from 0 to 18446744073709551615' --seed -1
     desktop_check 2 "no asset folder $work/none" --assets "$work/none"
     desktop_check 2 "$work/empty holds none of the game's pictures" --assets "$work/empty"
+    desktop_check 2 'the scale is a number from 0.1 to 4' --scale 0
+    desktop_check 2 'the scale is a number from 0.1 to 4' --scale 5
+    desktop_check 2 'option --lang needs a value' --lang
+    desktop_check 2 "cannot create $work/file/data" --data "$work/file/data"
+    # Past the options, no display is exit 5 (tools/play.sh then plays the
+    # headless demo); SDL's invisible fallback drivers do not count.
+    desktop_check 5 'no display' --seed 3
+    help=$(env -u DISPLAY "$desktop" --help) && grep -qF '5 no window could be opened' <<<"$help" ||
+        { echo "game-desktop --help must list the exit codes and exit 0"; failed=1; }
 fi
 # A leading byte-order mark is not part of the first command.
 check 0 '' '\xEF\xBB\xBFwait 0.1\ntap 10 10\n' -
