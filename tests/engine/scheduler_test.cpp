@@ -16,6 +16,14 @@ namespace {
 
 constexpr float kFrame = 1.0f / 60;
 
+// The name of target i's repeating timer. Built by appending: GCC 12 at -O3
+// warns falsely (-Wrestrict) about `"r" + std::to_string(i)`.
+std::string repeatingName(int i) {
+    std::string name = "r";
+    name += std::to_string(i);
+    return name;
+}
+
 // A scheduler driven tick by tick, recording on which tick each key fired.
 class SchedulerTest : public ::testing::Test {
 protected:
@@ -254,7 +262,7 @@ TEST_F(SchedulerTest, TimersOfManyTargetsFireInSchedulingOrderWhenSomeTargetsGo)
     for (int i = 0; i < kCount; ++i) {
         nodes.push_back(new Node());
         once(nodes.back(), std::to_string(i), 0.1f);
-        repeating(nodes.back(), "r" + std::to_string(i), 1.0f, Scheduler::kRepeatForever);
+        repeating(nodes.back(), repeatingName(i), 1.0f, Scheduler::kRepeatForever);
     }
     std::vector<std::string> expected;
     for (int i = 0; i < kCount; ++i) {
@@ -272,8 +280,7 @@ TEST_F(SchedulerTest, TimersOfManyTargetsFireInSchedulingOrderWhenSomeTargetsGo)
     EXPECT_EQ(fired_, expected);
     for (int i = 0; i < kCount; ++i) {
         const bool kept = i % 3 == 0;
-        EXPECT_EQ(scheduler_.isScheduled("r" + std::to_string(i), nodes[static_cast<size_t>(i)]),
-                  kept)
+        EXPECT_EQ(scheduler_.isScheduled(repeatingName(i), nodes[static_cast<size_t>(i)]), kept)
             << i;
     }
     for (Node* node : nodes) {
