@@ -2,12 +2,14 @@
 // headless tour with the software renderer and with pixman, side by side,
 // times one update frame of a 600-strand drag and the frame that takes the
 // hair salon down after many shampoo moves. Prints, last, one line per
-// scene: "SCENE ours_ms=X pixman_ms=Y speedup=Z" (medians).
+// benchmark that ran and per scene: "SCENE ours_ms=X pixman_ms=Y speedup=Z"
+// (medians).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -117,19 +119,29 @@ int main(int argc, char** argv) {
     MedianReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
 
-    auto median = [&](const std::string& name) {
+    // Only the benchmarks that ran (a --benchmark_filter leaves the others
+    // out) get a summary line.
+    auto median = [&](const std::string& name) -> std::optional<double> {
         auto it = reporter.medians.find(name);
-        return it == reporter.medians.end() ? -1.0 : it->second;
+        if (it == reporter.medians.end()) return std::nullopt;
+        return it->second;
     };
-    std::printf("\nupdate strands_600_drag update_ms=%.4f\n", median("update/strands_600_drag"));
+    std::printf("\n");
+    if (auto update = median("update/strands_600_drag"))
+        std::printf("update strands_600_drag update_ms=%.4f\n", *update);
     for (long moves : kLeaveMoves) {
-        std::printf("leave salon_after_%ld_moves leave_ms=%.3f\n", moves, median(leaveName(moves)));
+        if (auto leave = median(leaveName(moves)))
+            std::printf("leave salon_after_%ld_moves leave_ms=%.3f\n", moves, *leave);
     }
     for (const SceneFrame& scene : scenes) {
-        double ours = median("render/" + scene.scene + "/ours");
-        double pixman = median("render/" + scene.scene + "/pixman");
-        std::printf("%s ours_ms=%.3f pixman_ms=%.3f speedup=%.2f\n", scene.scene.c_str(), ours,
-                    pixman, ours > 0 ? pixman / ours : 0.0);
+        std::optional<double> ours = median("render/" + scene.scene + "/ours");
+        std::optional<double> pixman = median("render/" + scene.scene + "/pixman");
+        if (!ours && !pixman) continue;
+        std::printf("%s", scene.scene.c_str());
+        if (ours) std::printf(" ours_ms=%.3f", *ours);
+        if (pixman) std::printf(" pixman_ms=%.3f", *pixman);
+        if (ours && pixman && *ours > 0) std::printf(" speedup=%.2f", *pixman / *ours);
+        std::printf("\n");
     }
     benchmark::Shutdown();
     return 0;
