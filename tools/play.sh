@@ -14,6 +14,14 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 build=$root/build/play
 
+# Its own usage, before anything is installed or built (a SCRIPT named
+# --help would otherwise show the headless host's usage as if it were this).
+if [ "${1:-}" = "--help" ] || [ "${1:-}" = "-h" ]; then
+    sed -n '2,/^set -euo/{/^set -euo/d;s/^# \{0,1\}//;p}' "$0"
+    echo "game-headless options: $build/hosts/game-headless --help (once built)"
+    exit 0
+fi
+
 "$root/tools/deps.sh" play
 
 # Only what playing needs: no tests, benchmarks or JVM library.
