@@ -91,7 +91,10 @@ bool HairSalon::onTouchBegan(engine::Touch* touch, engine::Event*) {
     if (toolSelected[kDryer]) startBlow();
     if (toolSelected[kComb]) toolCollider->setPosition(touchPoint);
 
-    if (menuButton->getBoundingBox().containsPoint(touchPoint) && menuButton->getOpacity() == 255) {
+    // A stroke hides both buttons until its touch ends; a second finger
+    // must not leave the salon through a button that is not on the screen.
+    if (menuButton->isVisible() && menuButton->getBoundingBox().containsPoint(touchPoint) &&
+        menuButton->getOpacity() == 255) {
         TapSound();
         menuButton->setOpacity(254);
         ScaleInOutEffectOnce(menuButton);
@@ -100,8 +103,8 @@ bool HairSalon::onTouchBegan(engine::Touch* touch, engine::Event*) {
     }
     // The next button keeps opacity 255; replaceScene reads that as "on to
     // the spa".
-    if (nextButton->getBoundingBox().containsPoint(touchPoint) && nextButton->getOpacity() == 255 &&
-        nextButton->getNumberOfRunningActions() == 0) {
+    if (nextButton->isVisible() && nextButton->getBoundingBox().containsPoint(touchPoint) &&
+        nextButton->getOpacity() == 255 && nextButton->getNumberOfRunningActions() == 0) {
         TapSound();
         ScaleInOutEffectOnce(nextButton);
         scheduleOnce([this](float) { replaceScene(); }, 0.5f, kReplaceSceneKey);

@@ -40,6 +40,30 @@ TEST_P(LeavingButtonTest, DropsTheSalonsTimers) {
     EXPECT_FALSE(salon->isScheduled(HairSalon::kRandomAnimationKey));
 }
 
+// A stroke hides the menu and next buttons until its touch ends; a second
+// finger landing where they were hidden must not take the player out of the
+// salon through a button that is not on the screen.
+TEST_P(LeavingButtonTest, AHiddenButtonAnswersNoSecondFinger) {
+    openSalon();
+    advance(4.0);
+    down(300, 700);
+    for (int k = 1; k <= 6; ++k) {
+        move(300, 700 - 12.0f * static_cast<float>(k));
+        step();
+    }
+    ASSERT_FALSE(salon->menuButton->isVisible());
+    const size_t sounds = playedEffects().size();
+    down(GetParam(), kButtonY, 1);
+    step();
+    up(GetParam(), kButtonY, 1);
+    EXPECT_EQ(timesPlayed("Other button.mp3", sounds), 0);
+    EXPECT_FALSE(salon->isScheduled(HairSalon::kReplaceSceneKey));
+    EXPECT_EQ(salon->menuButton->getOpacity(), 255);
+    up(300, 620);
+    tap(GetParam(), kButtonY);  // shown again: the button answers
+    EXPECT_TRUE(salon->isScheduled(HairSalon::kReplaceSceneKey));
+}
+
 INSTANTIATE_TEST_SUITE_P(Salon, LeavingButtonTest, testing::Values(kMenuX, kNextX),
                          [](const testing::TestParamInfo<float>& button) {
                              return button.param == kMenuX ? "menu" : "next";
