@@ -141,6 +141,9 @@ void MainScreen::EnabledKeyBack() {
 
 void MainScreen::showCustomPopup() {
     engine::devLog("fhufufhgfughjrgu");
+    // An overlay opened before this step keeps its flag; it brings the
+    // promotion back itself when it closes.
+    if (MultiLanguage && MultiLanguage->getParent() == this) return;
     isMultiLanguagePopupOpen = false;
     demoClass::QELPromotion_ShowMoreButton();
     demoClass::QELPromotion_ShowHomeScreenPopup(true);

@@ -281,6 +281,26 @@ TEST_F(FrameTest, ClosingTheOverlayOverTheTitleBringsBackButtonAndPopup) {
     EXPECT_EQ(firstOf<LanguageSelection>(), nullptr);
 }
 
+TEST_F(FrameTest, AnOverlayOpenedInTheTitlesFirstSecondOutlastsItsStartUpStep) {
+    bootToTitle();
+    advance(0.3);
+    tap(kTitleLanguageX, kTitleLanguageY);
+    ASSERT_NE(firstOf<LanguageSelection>(), nullptr);
+    const size_t since = javaCalls().size();
+    advance(1.0);
+    // The title's one-second step neither forgets the overlay nor brings the
+    // promotion back over it.
+    EXPECT_TRUE(isMultiLanguagePopupOpen);
+    EXPECT_EQ(countJavaCalls("AppActivity.showMore", since), 0);
+    keyBack();
+    EXPECT_EQ(countJavaCalls("AppActivity.getInstance", since), 0);
+    std::vector<std::string> expected = {"AppActivity.showMore", "AppActivity.mainScreenTrue"};
+    EXPECT_EQ(javaCallsSince(since), expected);
+    EXPECT_FALSE(isMultiLanguagePopupOpen);
+    step();
+    EXPECT_EQ(firstOf<LanguageSelection>(), nullptr);
+}
+
 TEST_F(FrameTest, ChoosingALanguageStoresItAndRebuildsTheTitleInIt) {
     bootToTitle();
     advance(1.1);
