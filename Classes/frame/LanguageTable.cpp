@@ -25,10 +25,14 @@ bool isValidLanguageId(int id) {
 int currentLanguageId() {
     auto& defaults = engine::userDefaults();
     if (defaults.getBoolForKey("IsLocalAppLanguage")) {
-        const int stored = defaults.getIntegerForKey("MyMultiLanguageID");
-        if (isValidLanguageId(stored)) return stored;
+        // Only a whole number names a language: a string, a fraction or a
+        // flag read as a number would pick one nobody chose.
+        const engine::Value stored = defaults.getValueForKey("MyMultiLanguageID");
+        const bool whole = stored.type() == engine::Value::Type::Integer;
+        if (whole && isValidLanguageId(stored.asInt())) return stored.asInt();
         // A corrupt choice counts as none; the stored value is left as it is.
-        engine::engineLog("MyMultiLanguageID " + std::to_string(stored) +
+        engine::engineLog("MyMultiLanguageID " +
+                          (whole ? std::to_string(stored.asInt()) : std::string("(not a number)")) +
                           " is no language, using the device language");
     }
     return languageIdForCode(engine::device().getCurrentLanguageCode());

@@ -82,18 +82,30 @@ TEST_F(FrameTest, AStoredIdWithoutTheFlagIsIgnored) {
     EXPECT_EQ(LanguageID, 19);
 }
 
-TEST_F(FrameTest, AStoredIdOutsideTheTableCountsAsNoChoiceAndIsKept) {
-    for (int stored : {55, -1, 1000, INT_MAX, INT_MIN}) {
-        SCOPED_TRACE(stored);
+TEST_F(FrameTest, AStoredIdThatIsNoLanguageCountsAsNoChoiceAndIsKept) {
+    // Outside the table, or not a whole number at all (a hand-edited or
+    // corrupt file): the device language, one log line, the file untouched.
+    const Value cases[] = {Value(55),      Value(-1),      Value(1000),
+                           Value(INT_MAX), Value(INT_MIN), Value("26"),
+                           Value(19.7),    Value(true),    Value(ValueMap{{"id", Value(26)}})};
+    for (const Value& stored : cases) {
+        SCOPED_TRACE(stored.asString());
         resetGameGlobals();
         GameSession session;
         session.options().language = "fr";
         session.options().storedDefaults = {{"IsLocalAppLanguage", Value(true)},
-                                            {"MyMultiLanguageID", Value(stored)}};
+                                            {"MyMultiLanguageID", stored}};
         ASSERT_TRUE(session.boot());
         session.step(3);
         EXPECT_EQ(LanguageID, 19);
-        EXPECT_EQ(session.defaults().getIntegerForKey("MyMultiLanguageID"), stored);
+        int refusals = 0;
+        for (const std::string& line : session.logLinesWithoutTime()) {
+            refusals += line.find("MyMultiLanguageID") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_EQ(refusals, 1);
+        const ValueMap file = session.storedDefaultsFile();
+        ASSERT_EQ(file.count("MyMultiLanguageID"), 1u);
+        EXPECT_EQ(file.at("MyMultiLanguageID"), stored);
         session.shutdown();
     }
 }
