@@ -196,3 +196,53 @@ TEST(Blush, ChosenBlushCoversTheFacesOwnCheeks) {
         }
     }
 }
+
+namespace {
+
+// A body picture and a face-part picture where a styling scene shows them.
+struct ShownPair {
+    const char* body;
+    Shown bodyShown;
+    const char* part;
+    Shown partShown;
+};
+
+}  // namespace
+
+TEST(EyeShadow, LeavesTheBrowsShowing) {
+    // The brows are drawn in the body picture; a chosen eye shadow lies over
+    // the lids, above the body, and must not hide the brows.
+    const ShownPair cases[] = {
+        {"Makeup_Body.png",
+         {0.75f, 0, {378, 373}, 1},
+         "Makeup_EyeShadow",
+         {0.75f, 0, {382, 619}, 1}},
+        {"dressup_Body.png",
+         {0.8f, 44, {346, 547}, 1},
+         "dressup_eyeshadow",
+         {0.8f, 44, {394, 880}, 1}},
+    };
+    for (const ShownPair& c : cases) {
+        PictureRow browsRow = listedRow(c.body);
+        browsRow.params["part"] = "brows";
+        Canvas brows(browsRow.width, browsRow.height);
+        ASSERT_TRUE(drawPicture(browsRow, brows));
+        for (int item = 1; item <= 10; ++item) {
+            const PictureRow& shadowRow = listedRow(c.part + std::to_string(item) + ".png");
+            Canvas shadow(shadowRow.width, shadowRow.height);
+            ASSERT_TRUE(drawPicture(shadowRow, shadow));
+            int browPixels = 0, hidden = 0;
+            for (int y = 0; y < brows.height(); ++y)
+                for (int x = 0; x < brows.width(); ++x) {
+                    if (brows.pixel(x, y).a < 0.5f) continue;
+                    ++browPixels;
+                    float over = alphaAtScreen(shadow, c.partShown,
+                                               screenPointOfPixel(brows, c.bodyShown, x, y));
+                    if (over > 0.1f) ++hidden;
+                }
+            ASSERT_GT(browPixels, 20) << c.body;
+            EXPECT_EQ(hidden, 0) << shadowRow.name << " lies over " << hidden << " of "
+                                 << browPixels << " brow pixels";
+        }
+    }
+}

@@ -82,9 +82,11 @@ void drawGirlPart(Canvas& cv, const PictureRow& row) {
         drawLids(cv, f, false);
     else if (part == "lids_closed")
         drawLids(cv, f, true);
-    else if (part == "eyeshadow")
+    else if (part == "eyeshadow") {
+        // The shadow reaches up to the brows and stops there.
         drawEyeShadow(cv, f, palette("eyeshadow", item));
-    else if (part == "blush")
+        clearFromBrowsUp(cv, f);
+    } else if (part == "blush")
         drawBlush(cv, f, palette("blush", item));
     else if (part == "cheeks")
         drawCheeks(cv, f);

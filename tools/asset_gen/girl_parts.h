@@ -39,6 +39,9 @@ void drawLashes(Canvas& cv, const Face& f, int item, float flutter);
 void drawLids(Canvas& cv, const Face& f, bool closed);
 void drawEyeShadow(Canvas& cv, const Face& f, Color c);
 void drawBrows(Canvas& cv, const Face& f, const std::string& mood);
+// Erases what is drawn from just under the resting brows upwards, so a
+// picture laid over the face leaves the brows of the picture below showing.
+void clearFromBrowsUp(Canvas& cv, const Face& f);
 void drawLips(Canvas& cv, const Face& f, const std::string& mood, Color color);
 void drawBlush(Canvas& cv, const Face& f, Color c);
 Vec cheekCentre(const Face& f, int side);
