@@ -246,3 +246,36 @@ TEST(EyeShadow, LeavesTheBrowsShowing) {
         }
     }
 }
+
+TEST(Necklace, LiesOnTheGirlNotBesideHerNeck) {
+    // Short hair hides nothing, so every bit of a chosen necklace must lie
+    // over the body picture: the neck, the shoulders or the chest.
+    const ShownPair cases[] = {
+        {"Makeup_Body.png", {0.75f, 0, {378, 373}, 1}, "Makeup_Necless", {0.75f, 0, {378, 207}, 1}},
+        {"dressup_Body.png",
+         {0.8f, 44, {346, 547}, 1},
+         "dressup_useNeckless",
+         {0.8f, 44, {399, 781}, 1}},
+    };
+    for (const ShownPair& c : cases) {
+        const PictureRow& bodyRow = listedRow(c.body);
+        Canvas body(bodyRow.width, bodyRow.height);
+        ASSERT_TRUE(drawPicture(bodyRow, body));
+        for (int item = 1; item <= 10; ++item) {
+            const PictureRow& row = listedRow(c.part + std::to_string(item) + ".png");
+            Canvas necklace(row.width, row.height);
+            ASSERT_TRUE(drawPicture(row, necklace));
+            int inked = 0, inTheAir = 0;
+            for (int y = 0; y < necklace.height(); ++y)
+                for (int x = 0; x < necklace.width(); ++x) {
+                    if (necklace.pixel(x, y).a < 0.5f) continue;
+                    ++inked;
+                    Vec p = screenPointOfPixel(necklace, c.partShown, x, y);
+                    if (alphaAtScreen(body, c.bodyShown, p) < 0.5f) ++inTheAir;
+                }
+            ASSERT_GT(inked, 20) << row.name;
+            EXPECT_EQ(inTheAir, 0) << row.name << ": " << inTheAir << " of " << inked
+                                   << " pixels hang beside the body";
+        }
+    }
+}

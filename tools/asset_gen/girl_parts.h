@@ -49,7 +49,10 @@ void drawCheeks(Canvas& cv, const Face& f);
 
 // girl_items.cpp
 void drawEarring(Canvas& cv, Vec lobe, float s, int item, Color metal);
-void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal);
+// A chain hanging from its ends at `neck` with a pendant, sized by `width`;
+// `span` (half width, depth) shapes the chain's curve apart from the
+// pendant's size, {0, 0} making it as wide as `width`.
+void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal, Vec span = {});
 void drawHair(Canvas& cv, const Face& f, int item);
 void drawDress(Canvas& cv, Vec top, float width, float height, int item);
 void drawBag(Canvas& cv, Vec centre, float size, int item);
