@@ -279,3 +279,26 @@ TEST(Necklace, LiesOnTheGirlNotBesideHerNeck) {
         }
     }
 }
+
+TEST(ShampooHand, ItsFoamIsWhereTheBubblesAppear) {
+    // The salon shows the foam hand centred 50 above the finger, and the
+    // bubbles come up on the hair at the finger: the foam on the hand's
+    // fingertips belongs there, not the cuff or the palm.
+    const PictureRow& row = listedRow("HV_ShampooHand.png");
+    Canvas hand(row.width, row.height);
+    ASSERT_TRUE(drawPicture(row, hand));
+    const float fingerX = row.width / 2.0f,
+                fingerRow = row.height / 2.0f + 50;  // rows from the top
+    int disc = 0, foam = 0;
+    for (int y = 0; y < hand.height(); ++y)
+        for (int x = 0; x < hand.width(); ++x) {
+            float dx = static_cast<float>(x) + 0.5f - fingerX;
+            float dy = static_cast<float>(y) + 0.5f - fingerRow;
+            if (dx * dx + dy * dy > 12 * 12) continue;
+            ++disc;
+            Color p = hand.pixel(x, y);
+            if (p.a > 0.9f && p.r > 0.95f && p.g > 0.95f && p.b > 0.95f) ++foam;
+        }
+    EXPECT_GT(foam, disc / 3) << foam << " of " << disc
+                              << " pixels round the finger's point are foam";
+}
