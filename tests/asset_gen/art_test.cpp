@@ -196,3 +196,109 @@ TEST(Blush, ChosenBlushCoversTheFacesOwnCheeks) {
         }
     }
 }
+
+namespace {
+
+// A body picture and a face-part picture where a styling scene shows them.
+struct ShownPair {
+    const char* body;
+    Shown bodyShown;
+    const char* part;
+    Shown partShown;
+};
+
+}  // namespace
+
+TEST(EyeShadow, LeavesTheBrowsShowing) {
+    // The brows are drawn in the body picture; a chosen eye shadow lies over
+    // the lids, above the body, and must not hide the brows.
+    const ShownPair cases[] = {
+        {"Makeup_Body.png",
+         {0.75f, 0, {378, 373}, 1},
+         "Makeup_EyeShadow",
+         {0.75f, 0, {382, 619}, 1}},
+        {"dressup_Body.png",
+         {0.8f, 44, {346, 547}, 1},
+         "dressup_eyeshadow",
+         {0.8f, 44, {394, 880}, 1}},
+    };
+    for (const ShownPair& c : cases) {
+        PictureRow browsRow = listedRow(c.body);
+        browsRow.params["part"] = "brows";
+        Canvas brows(browsRow.width, browsRow.height);
+        ASSERT_TRUE(drawPicture(browsRow, brows));
+        for (int item = 1; item <= 10; ++item) {
+            const PictureRow& shadowRow = listedRow(c.part + std::to_string(item) + ".png");
+            Canvas shadow(shadowRow.width, shadowRow.height);
+            ASSERT_TRUE(drawPicture(shadowRow, shadow));
+            int browPixels = 0, hidden = 0;
+            for (int y = 0; y < brows.height(); ++y)
+                for (int x = 0; x < brows.width(); ++x) {
+                    if (brows.pixel(x, y).a < 0.5f) continue;
+                    ++browPixels;
+                    float over = alphaAtScreen(shadow, c.partShown,
+                                               screenPointOfPixel(brows, c.bodyShown, x, y));
+                    if (over > 0.1f) ++hidden;
+                }
+            ASSERT_GT(browPixels, 20) << c.body;
+            EXPECT_EQ(hidden, 0) << shadowRow.name << " lies over " << hidden << " of "
+                                 << browPixels << " brow pixels";
+        }
+    }
+}
+
+TEST(Necklace, LiesOnTheGirlNotBesideHerNeck) {
+    // Short hair hides nothing, so every bit of a chosen necklace must lie
+    // over the body picture: the neck, the shoulders or the chest.
+    const ShownPair cases[] = {
+        {"Makeup_Body.png", {0.75f, 0, {378, 373}, 1}, "Makeup_Necless", {0.75f, 0, {378, 207}, 1}},
+        {"dressup_Body.png",
+         {0.8f, 44, {346, 547}, 1},
+         "dressup_useNeckless",
+         {0.8f, 44, {399, 781}, 1}},
+    };
+    for (const ShownPair& c : cases) {
+        const PictureRow& bodyRow = listedRow(c.body);
+        Canvas body(bodyRow.width, bodyRow.height);
+        ASSERT_TRUE(drawPicture(bodyRow, body));
+        for (int item = 1; item <= 10; ++item) {
+            const PictureRow& row = listedRow(c.part + std::to_string(item) + ".png");
+            Canvas necklace(row.width, row.height);
+            ASSERT_TRUE(drawPicture(row, necklace));
+            int inked = 0, inTheAir = 0;
+            for (int y = 0; y < necklace.height(); ++y)
+                for (int x = 0; x < necklace.width(); ++x) {
+                    if (necklace.pixel(x, y).a < 0.5f) continue;
+                    ++inked;
+                    Vec p = screenPointOfPixel(necklace, c.partShown, x, y);
+                    if (alphaAtScreen(body, c.bodyShown, p) < 0.5f) ++inTheAir;
+                }
+            ASSERT_GT(inked, 20) << row.name;
+            EXPECT_EQ(inTheAir, 0) << row.name << ": " << inTheAir << " of " << inked
+                                   << " pixels hang beside the body";
+        }
+    }
+}
+
+TEST(ShampooHand, ItsFoamIsWhereTheBubblesAppear) {
+    // The salon shows the foam hand centred 50 above the finger, and the
+    // bubbles come up on the hair at the finger: the foam on the hand's
+    // fingertips belongs there, not the cuff or the palm.
+    const PictureRow& row = listedRow("HV_ShampooHand.png");
+    Canvas hand(row.width, row.height);
+    ASSERT_TRUE(drawPicture(row, hand));
+    const float fingerX = row.width / 2.0f,
+                fingerRow = row.height / 2.0f + 50;  // rows from the top
+    int disc = 0, foam = 0;
+    for (int y = 0; y < hand.height(); ++y)
+        for (int x = 0; x < hand.width(); ++x) {
+            float dx = static_cast<float>(x) + 0.5f - fingerX;
+            float dy = static_cast<float>(y) + 0.5f - fingerRow;
+            if (dx * dx + dy * dy > 12 * 12) continue;
+            ++disc;
+            Color p = hand.pixel(x, y);
+            if (p.a > 0.9f && p.r > 0.95f && p.g > 0.95f && p.b > 0.95f) ++foam;
+        }
+    EXPECT_GT(foam, disc / 3) << foam << " of " << disc
+                              << " pixels round the finger's point are foam";
+}

@@ -82,9 +82,11 @@ void drawGirlPart(Canvas& cv, const PictureRow& row) {
         drawLids(cv, f, false);
     else if (part == "lids_closed")
         drawLids(cv, f, true);
-    else if (part == "eyeshadow")
+    else if (part == "eyeshadow") {
+        // The shadow reaches up to the brows and stops there.
         drawEyeShadow(cv, f, palette("eyeshadow", item));
-    else if (part == "blush")
+        clearFromBrowsUp(cv, f);
+    } else if (part == "blush")
         drawBlush(cv, f, palette("blush", item));
     else if (part == "cheeks")
         drawCheeks(cv, f);
@@ -94,9 +96,16 @@ void drawGirlPart(Canvas& cv, const PictureRow& row) {
         for (int side : {-1, 1})
             drawEarring(cv, {f.centre.x + side * f.rx * 0.98f, f.centre.y - f.ry * 0.3f},
                         f.rx * 0.28f, std::max(1, item), palette("earrings", item));
-    else if (part == "necklace")
-        drawNecklace(cv, {f.centre.x, f.centre.y - f.ry - 4}, f.neckW * (f.fullBody ? 2.6f : 3.2f),
-                     std::max(1, item), palette("necklace", item));
+    else if (part == "necklace" && f.fullBody) {
+        // The standing girl's neck is slim and bare: the chain goes round
+        // its front, from under the chin to the collar, the pendant on the
+        // chest below.
+        Vec ends{f.centre.x, f.centre.y - f.ry - 8};
+        drawNecklace(cv, ends, f.neckW * 1.8f, std::max(1, item), palette("necklace", item),
+                     {f.neckW * 0.42f, ends.y - f.shoulderY - 4});
+    } else if (part == "necklace")
+        drawNecklace(cv, {f.centre.x, f.centre.y - f.ry - 4}, f.neckW * 3.2f, std::max(1, item),
+                     palette("necklace", item));
     else if (part == "dress")
         drawDress(cv, {f.centre.x, f.shoulderY + 4}, f.shoulderW * 1.6f, f.shoulderY - f.feetY - 40,
                   std::max(1, item));

@@ -313,23 +313,25 @@ void drawHand(Canvas& cv, const PictureRow& row) {
     cv.fill(box({w * 0.55f, h * 0.09f}, {w * 0.3f, h * 0.09f - 1.5f}, 4), rgb(80, 150, 255));
 }
 
-// An open hand, fingers up, rubbing foam into the hair.
+// An open hand reaching down from above, rubbing foam into the hair: the
+// salon shows it centred 50 above the finger, so its foamy fingertips are
+// at the bottom, where the bubbles come up on the hair.
 void drawFoamHand(Canvas& cv, const PictureRow& row) {
     Color skin = row.color(0, rgb(255, 217, 184));
     float w = W(cv), h = H(cv);
-    Shape palm = box({w * 0.5f, h * 0.36f}, {w * 0.24f, h * 0.2f}, w * 0.12f);
+    Shape palm = box({w * 0.5f, h * 0.64f}, {w * 0.24f, h * 0.2f}, w * 0.12f);
     Shape hand = palm;
     const float fingerX[] = {0.33f, 0.45f, 0.57f, 0.68f};
-    const float fingerTop[] = {0.72f, 0.8f, 0.78f, 0.68f};
+    const float fingerTip[] = {0.28f, 0.2f, 0.22f, 0.32f};
     for (int i = 0; i < 4; ++i)
-        hand = unite(hand, capsule({w * fingerX[i], h * 0.45f}, {w * fingerX[i], h * fingerTop[i]},
+        hand = unite(hand, capsule({w * fingerX[i], h * 0.55f}, {w * fingerX[i], h * fingerTip[i]},
                                    w * 0.055f));
-    hand = unite(hand, capsule({w * 0.3f, h * 0.3f}, {w * 0.14f, h * 0.48f}, w * 0.06f));
+    hand = unite(hand, capsule({w * 0.3f, h * 0.7f}, {w * 0.14f, h * 0.52f}, w * 0.06f));
     cv.fill(grow(hand, 2.5f), shade(skin, 0.65f));
     cv.fill(hand, skin);
-    cv.fill(box({w * 0.5f, h * 0.1f}, {w * 0.26f, h * 0.08f}, 4), rgb(80, 150, 255));
+    cv.fill(box({w * 0.5f, h * 0.9f}, {w * 0.26f, h * 0.08f}, 4), rgb(80, 150, 255));
     for (int i = 0; i < 7; ++i)
-        cv.fill(circle({w * (0.2f + 0.1f * i), h * (0.82f - 0.06f * (i % 2))}, w * 0.08f),
+        cv.fill(circle({w * (0.2f + 0.1f * i), h * (0.11f + 0.05f * (i % 2))}, w * 0.08f),
                 rgb(255, 255, 255, 0.95f));
 }
 

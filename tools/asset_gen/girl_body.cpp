@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -408,7 +409,16 @@ void drawEyeShadow(Canvas& cv, const Face& f, Color c) {
     }
 }
 
-void drawBrows(Canvas& cv, const Face& f, const std::string& mood) {
+namespace {
+
+// The middle lines of the two brows, left then right, and their thickness,
+// kept inside `room`.
+struct BrowLines {
+    std::array<std::vector<Vec>, 2> lines;
+    float thick;
+};
+
+BrowLines browLines(const Face& f, const std::string& mood, const Area& room) {
     float lift = 0, tilt = 0, arch = 0.35f;
     if (mood == "happy") lift = 0.25f, arch = 0.5f;
     if (mood == "angry") tilt = -0.45f;
@@ -416,12 +426,13 @@ void drawBrows(Canvas& cv, const Face& f, const std::string& mood) {
     if (mood == "blow1") lift = 0.45f, arch = 0.5f;
     if (mood == "blow2") lift = 0.6f, arch = 0.55f;
     float len = f.eyeRx * 1.3f;
-    float thick = std::max(1.5f, f.eyeRy * 0.22f);
+    BrowLines brows;
+    float thick = brows.thick = std::max(1.5f, f.eyeRy * 0.22f);
     // The dryer's raised brows keep to their picture: when the higher raise
     // (blow2, its arch peaking at three quarters of its height) would stick
     // out, both raises shrink alike, so blow2 still stands above blow1.
     if (mood.rfind("blow", 0) == 0) {
-        float headroom = cv.inside().max.y - thick - f.browY - 0.55f * 0.75f * f.eyeRy;
+        float headroom = room.max.y - thick - f.browY - 0.55f * 0.75f * f.eyeRy;
         lift *= std::clamp(headroom / (0.6f * f.eyeRy), 0.0f, 1.0f);
     }
     for (int side : {-1, 1}) {
@@ -433,13 +444,43 @@ void drawBrows(Canvas& cv, const Face& f, const std::string& mood) {
         std::vector<Vec> line = bezier(inner, top, top, outer, 14);
         float highest = line[0].y;
         for (Vec p : line) highest = std::max(highest, p.y);
-        float over = highest + thick - cv.inside().max.y;
+        float over = highest + thick - room.max.y;
         if (over > 0)
             for (Vec& p : line) p.y -= over;
+        brows.lines[side < 0 ? 0 : 1] = line;
+    }
+    return brows;
+}
+
+}  // namespace
+
+void drawBrows(Canvas& cv, const Face& f, const std::string& mood) {
+    BrowLines brows = browLines(f, mood, cv.inside());
+    float thick = brows.thick;
+    for (const std::vector<Vec>& line : brows.lines)
         cv.fill(stroke(line, {thick, thick, thick, thick, thick, thick, thick, thick, thick * 0.9f,
                               thick * 0.85f, thick * 0.8f, thick * 0.7f, thick * 0.6f, thick * 0.5f,
                               thick * 0.4f}),
                 rgb(110, 70, 45));
+}
+
+void clearFromBrowsUp(Canvas& cv, const Face& f) {
+    // The brows where the body picture draws them, which lies far round them.
+    const Area anywhere{{-1e6f, -1e6f}, {1e6f, 1e6f}};
+    BrowLines brows = browLines(f, "normal", anywhere);
+    float below = brows.thick + 1.0f, above = f.eyeRy * 4;
+    for (const std::vector<Vec>& line : brows.lines) {
+        // From a little under the brow's line, and past its ends, upwards.
+        Vec first = line.front(), last = line.back();
+        Vec outFirst = (first - line[1]) * (below / std::max(0.01f, length(first - line[1])));
+        Vec outLast = (last - line[line.size() - 2]) *
+                      (below / std::max(0.01f, length(last - line[line.size() - 2])));
+        std::vector<Vec> area{first + outFirst + Vec{0, -below}};
+        for (Vec p : line) area.push_back(p + Vec{0, -below});
+        area.push_back(last + outLast + Vec{0, -below});
+        area.push_back(last + outLast + Vec{0, above});
+        area.push_back(first + outFirst + Vec{0, above});
+        cv.erase(polygon(area));
     }
 }
 

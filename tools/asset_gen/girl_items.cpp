@@ -37,13 +37,14 @@ void drawEarring(Canvas& cv, Vec lobe, float s, int item, Color metal) {
     }
 }
 
-void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal) {
+void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal, Vec span) {
     int style = (item - 1) % 5;
-    float half = width / 2;
+    float half = span.x > 0 ? span.x : width / 2;
+    float depth = span.y > 0 ? span.y : half * 0.75f;
     std::vector<Vec> chain;
     for (int i = 0; i <= 24; ++i) {
         float t = static_cast<float>(i) / 24, a = 3.14159f * (1.0f + t);
-        chain.push_back({neck.x + half * std::cos(a), neck.y + half * 0.75f * std::sin(a)});
+        chain.push_back({neck.x + half * std::cos(a), neck.y + depth * std::sin(a)});
     }
     Vec pend = chain[12] + Vec{0, -width * 0.08f};
     // The chain's ends go up behind the collar; what its picture does not

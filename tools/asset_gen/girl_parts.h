@@ -39,6 +39,9 @@ void drawLashes(Canvas& cv, const Face& f, int item, float flutter);
 void drawLids(Canvas& cv, const Face& f, bool closed);
 void drawEyeShadow(Canvas& cv, const Face& f, Color c);
 void drawBrows(Canvas& cv, const Face& f, const std::string& mood);
+// Erases what is drawn from just under the resting brows upwards, so a
+// picture laid over the face leaves the brows of the picture below showing.
+void clearFromBrowsUp(Canvas& cv, const Face& f);
 void drawLips(Canvas& cv, const Face& f, const std::string& mood, Color color);
 void drawBlush(Canvas& cv, const Face& f, Color c);
 Vec cheekCentre(const Face& f, int side);
@@ -46,7 +49,10 @@ void drawCheeks(Canvas& cv, const Face& f);
 
 // girl_items.cpp
 void drawEarring(Canvas& cv, Vec lobe, float s, int item, Color metal);
-void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal);
+// A chain hanging from its ends at `neck` with a pendant, sized by `width`;
+// `span` (half width, depth) shapes the chain's curve apart from the
+// pendant's size, {0, 0} making it as wide as `width`.
+void drawNecklace(Canvas& cv, Vec neck, float width, int item, Color metal, Vec span = {});
 void drawHair(Canvas& cv, const Face& f, int item);
 void drawDress(Canvas& cv, Vec top, float width, float height, int item);
 void drawBag(Canvas& cv, Vec centre, float size, int item);
