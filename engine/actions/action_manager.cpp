@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/action.h"
+#include "engine/base/hole_list.h"
 #include "engine/base/ref.h"
 #include "engine/platform/log.h"
 #include "engine/scene/node.h"
@@ -206,11 +207,7 @@ void ActionManager::compact() {
         ++holes_;
         delete e;
     }
-    if (holes_ > targets_.size() / 2) {
-        std::erase(targets_, nullptr);
-        for (size_t i = 0; i < targets_.size(); ++i) targets_[i]->index = i;
-        holes_ = 0;
-    }
+    squeezeHolesWhenMost(targets_, holes_);
     for (Node* n : released) n->release();
 }
 
