@@ -29,10 +29,6 @@ public:
     static HairSalon* create();
     ~HairSalon() override;
     bool init();
-    // Stops the work sound: a finger held across the scene change can start
-    // one after the change stopped every effect, and no touch end would reach
-    // the salon once it is gone.
-    void onExit() override;
 
     // --- scene (HairSalon.cpp) ---------------------------------------------
     void onKeyReleased(int keyCode, engine::Event* event);
