@@ -70,9 +70,8 @@ int main(int argc, char** argv) {
     engine::tapAt({399, 409});
     engine::advanceSeconds(4.5);
 
-    int usableWidth = 0, usableHeight = 0;
-    SdlWindow::usableArea(usableWidth, usableHeight);
-    WindowFit fit = fitWindow(kDesignWidth, kDesignHeight, usableWidth, usableHeight,
+    const ScreenArea usable = SdlWindow::usableBounds();
+    WindowFit fit = fitWindow(kDesignWidth, kDesignHeight, usable.width, usable.height,
                               scale > 0 ? std::optional<double>(scale) : std::nullopt);
     SdlWindow window(kDesignWidth, kDesignHeight);
     std::string error;

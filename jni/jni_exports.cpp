@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/director/director.h"
 #include "engine/director/services.h"
 #include "engine/director/startup.h"
 #include "engine/host/application_run.h"

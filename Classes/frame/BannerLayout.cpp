@@ -33,16 +33,17 @@ std::optional<float> storedFirstSceneRatio() {
     const bool number =
         stored.type() == engine::Value::Type::Real || stored.type() == engine::Value::Type::Integer;
     const double ratio = number ? stored.asDouble() : 0.0;
-    if (number && ratio > 0.0 && ratio <= 1.0 && static_cast<float>(ratio) > 0.0f) {
+    // A positive ratio too small for a float would still squash to nothing.
+    if (number && ratio <= 1.0 && static_cast<float>(ratio) > 0.0f) {
         return static_cast<float>(ratio);
     }
-    char shown[32] = "absent";
+    std::string shown = stored.isNull() ? "absent" : "not a number";
     if (number) {
-        std::snprintf(shown, sizeof shown, "%g", ratio);
-    } else if (!stored.isNull()) {
-        std::snprintf(shown, sizeof shown, "not a number");
+        char text[32];
+        std::snprintf(text, sizeof text, "%g", ratio);
+        shown = text;
     }
-    engine::engineLog(std::string("stored AdScaleRatio (") + shown +
+    engine::engineLog("stored AdScaleRatio (" + shown +
                       ") is no ratio in (0, 1]: the first scene keeps its full height");
     return std::nullopt;
 }

@@ -74,11 +74,6 @@ HairSalon* HairSalon::create() {
 
 HairSalon::~HairSalon() = default;
 
-void HairSalon::onExit() {
-    engine::audio().stopEffect(toolLoopSoundId);
-    engine::Layer::onExit();
-}
-
 bool HairSalon::init() {
     if (!engine::Layer::init()) return false;
 

@@ -29,10 +29,6 @@ public:
     static HairSalon* create();
     ~HairSalon() override;
     bool init();
-    // Stops the work sound: a finger held across the scene change can start
-    // one after the change stopped every effect, and no touch end would reach
-    // the salon once it is gone.
-    void onExit() override;
 
     // --- scene (HairSalon.cpp) ---------------------------------------------
     void onKeyReleased(int keyCode, engine::Event* event);
@@ -45,8 +41,9 @@ public:
     bool onTouchBegan(engine::Touch* touch, engine::Event* event);
     void onTouchMoved(engine::Touch* touch, engine::Event* event);
     void onTouchEnded(engine::Touch* touch, engine::Event* event);
-    // The platform took the touch away (the app left the foreground): ended
-    // like a touch end so no work sound plays on and the eyes open again.
+    // The platform took the touch away (the app left the foreground), or the
+    // finger lifted while input was off: ended like a touch end so no work
+    // sound plays on and the eyes open again.
     void onTouchCancelled(engine::Touch* touch, engine::Event* event);
     void Check_Shadow();
     void ResetAllFlag();

@@ -193,8 +193,8 @@ void HairSalon::finishTouch(bool cancelled) {
     for (int k = 0; k < frontCount; ++k) FrontHair[k]->stopAllActions();
     if (toolSelected[kDryer]) endBlow();
 
-    // A cancelled touch never counts as a tap on the panel: its point is
-    // wherever the finger was when the platform took the touch away.
+    // A cancelled touch never counts as a tap on the panel, wherever it
+    // ended: the platform took it away, or it lifted while input was off.
     if (!cancelled && tryPanelTap()) return;
 
     parkToolOverlays();

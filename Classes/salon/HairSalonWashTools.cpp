@@ -44,7 +44,7 @@ float pulseStepDuration() {
 
 // Removes, through `remove`, every child of `batch` tagged from `firstTag` on
 // whose box passes `hits`. Tags are unique, so one pass over the children
-// finds the same nodes as a look-up of every tag issued.
+// finds the same nodes as a look-up of every tag handed out.
 template <class Hits, class Remove>
 void removeTaggedChildren(engine::SpriteBatchNode* batch, int firstTag, int nextTag, Hits hits,
                           Remove remove) {

@@ -154,7 +154,8 @@ void DressupView::installTouchListener() {
         this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
         [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
         [this](engine::Touch* t) { onTouchEnded(t, nullptr); },
-        // A touch the platform takes away leaves no eyes looking after it.
+        // A touch the platform takes away, or one lifted while input is off
+        // (a tap's pause), leaves no eyes looking after it.
         [this](engine::Touch*) { StopEyeRotation(); });
 }
 

@@ -172,7 +172,8 @@ void MakeupView::installTouchListener() {
         this, [this](engine::Touch* t) { return onTouchBegan(t, nullptr); },
         [this](engine::Touch* t) { onTouchMoved(t, nullptr); },
         [this](engine::Touch* t) { onTouchEnded(t, nullptr); },
-        // A touch the platform takes away leaves no eyes looking after it.
+        // A touch the platform takes away, or one lifted while input is off
+        // (a tap's pause), leaves no eyes looking after it.
         [this](engine::Touch*) { doEyeRotationEnd(); });
 }
 

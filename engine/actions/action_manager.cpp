@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/actions/action.h"
+#include "engine/base/hole_list.h"
 #include "engine/base/ref.h"
 #include "engine/platform/log.h"
 #include "engine/scene/node.h"
@@ -17,8 +18,8 @@ struct ActionManager::Entry {
     Node* target = nullptr;  // retained
     std::vector<Slot> actions;
     bool paused = false;
-    size_t index = 0;      // in targets_
-    bool touched = false;  // listed in touched_
+    size_t index = 0;                 // in targets_
+    bool awaitingCompaction = false;  // listed in toCompact_
 
     size_t running() const {
         return static_cast<size_t>(std::count_if(
@@ -31,7 +32,7 @@ ActionManager::~ActionManager() {
     entries.swap(targets_);
     holes_ = 0;
     byTarget_.clear();
-    touched_.clear();
+    toCompact_.clear();
     for (Entry* e : entries) {
         if (e == nullptr) continue;
         for (Entry::Slot& s : e->actions) {
@@ -72,16 +73,16 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
     action->startWithTarget(target);
 }
 
-void ActionManager::markTouched(Entry* entry) {
-    if (entry->touched) return;
-    entry->touched = true;
-    touched_.push_back(entry);
+void ActionManager::markForCompaction(Entry* entry) {
+    if (entry->awaitingCompaction) return;
+    entry->awaitingCompaction = true;
+    toCompact_.push_back(entry);
 }
 
 void ActionManager::detach(Entry* entry, size_t index) {
     Action* action = entry->actions[index].action;
     entry->actions[index].action = nullptr;
-    markTouched(entry);
+    markForCompaction(entry);
     action->detachFromTarget();
     action->release();
 }
@@ -179,7 +180,7 @@ void ActionManager::update(float dt) {
             slot.action->step(dt);
             if (entry->actions[i].action == slot.action && slot.action->isDone()) {
                 entry->actions[i].action = nullptr;
-                markTouched(entry);
+                markForCompaction(entry);
                 slot.action->stop();
                 slot.action->release();
             }
@@ -193,11 +194,11 @@ void ActionManager::compact() {
     if (updating_ > 0) return;
     // Entries are unlinked before their targets are released: a release may
     // destroy a node whose clean-up calls back into this manager.
-    std::vector<Entry*> touched;
-    touched.swap(touched_);
+    std::vector<Entry*> entries;
+    entries.swap(toCompact_);
     std::vector<Node*> released;
-    for (Entry* e : touched) {
-        e->touched = false;
+    for (Entry* e : entries) {
+        e->awaitingCompaction = false;
         std::erase_if(e->actions, [](const Entry::Slot& s) { return s.action == nullptr; });
         if (!e->actions.empty()) continue;
         released.push_back(e->target);
@@ -206,11 +207,7 @@ void ActionManager::compact() {
         ++holes_;
         delete e;
     }
-    if (holes_ > targets_.size() / 2) {
-        std::erase(targets_, nullptr);
-        for (size_t i = 0; i < targets_.size(); ++i) targets_[i]->index = i;
-        holes_ = 0;
-    }
+    squeezeHolesWhenMost(targets_, holes_);
     for (Node* n : released) n->release();
 }
 

@@ -43,12 +43,13 @@ private:
     size_t holes_ = 0;
     std::unordered_map<const Node*, Entry*> byTarget_;
     // Entries that lost an action since the last compaction, each once.
-    std::vector<Entry*> touched_;
+    std::vector<Entry*> toCompact_;
     Entry* find(const Node* target) const;
     void detach(Entry* entry, size_t index);
-    void markTouched(Entry* entry);
-    // Drops the removed actions of the touched entries and the entries left
-    // without actions (not while updating: indices must stay valid then).
+    void markForCompaction(Entry* entry);
+    // Drops the removed actions of the entries listed in toCompact_ and the
+    // entries left without actions (not while updating: indices must stay
+    // valid then).
     void compact();
 
     bool globallyPaused_ = false;

@@ -10,7 +10,7 @@ namespace engine {
 // seed is never quietly read as another one.
 bool parseSeed(const std::string& text, uint64_t& seed);
 
-// What a refused seed is told, after the value.
+// Why a seed was refused: the hosts print it after the refused value.
 inline constexpr const char* kSeedRule = "a seed is a whole number from 0 to 18446744073709551615";
 
 }  // namespace engine

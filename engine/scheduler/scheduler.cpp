@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/hole_list.h"
 #include "engine/base/ref.h"
 #include "engine/scene/node.h"
 
@@ -35,7 +36,8 @@ struct Scheduler::Update {
 
 Scheduler::Scheduler() = default;
 
-// Removed timers and updates not yet purged are still in the lists.
+// What was removed since the last purge still stands in timers_ and updates_
+// (the removed lists only point at it), so each is deleted once, from there.
 Scheduler::~Scheduler() {
     for (Timer* t : timers_) delete t;
     for (Update* u : updates_) delete u;
@@ -247,16 +249,8 @@ void Scheduler::purge() {
     for (Update* u : updates) updates_[u->index] = nullptr;
     timerHoles_ += timers.size();
     updateHoles_ += updates.size();
-    if (timerHoles_ > timers_.size() / 2) {
-        std::erase(timers_, nullptr);
-        for (size_t i = 0; i < timers_.size(); ++i) timers_[i]->index = i;
-        timerHoles_ = 0;
-    }
-    if (updateHoles_ > updates_.size() / 2) {
-        std::erase(updates_, nullptr);
-        for (size_t i = 0; i < updates_.size(); ++i) updates_[i]->index = i;
-        updateHoles_ = 0;
-    }
+    squeezeHolesWhenMost(timers_, timerHoles_);
+    squeezeHolesWhenMost(updates_, updateHoles_);
     for (Timer* t : timers) delete t;
     for (Update* u : updates) delete u;
 }

@@ -20,11 +20,11 @@ DesktopCommand bad(const std::string& what) {
 }
 
 // Each option takes one value; false for a value it cannot use, which the
-// message explains with `rule` where the option has one.
+// message explains with `valueRule` where the option has one.
 struct OptionRule {
     const char* name;
     bool (*apply)(const std::string& value, DesktopOptions& options);
-    const char* rule = nullptr;
+    const char* valueRule = nullptr;
 };
 
 constexpr OptionRule kOptionRules[] = {
@@ -71,7 +71,7 @@ DesktopCommand parseDesktopOptions(int argc, char** argv, DesktopOptions& option
         std::string value = argv[++i];
         if (!rule->apply(value, options))
             return bad("bad value \"" + value + "\" for " + arg +
-                       (rule->rule ? std::string(": ") + rule->rule : ""));
+                       (rule->valueRule ? std::string(": ") + rule->valueRule : ""));
     }
     return DesktopCommand::Run;
 }

@@ -28,14 +28,9 @@ public:
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;
 
-    // The usable area of the main display (without task bars), in points;
-    // 0 x 0 when unknown.
+    // The usable area of the main display (without task bars): where it
+    // starts and its size, in points; all 0 when unknown.
     static ScreenArea usableBounds();
-    static void usableArea(int& width, int& height) {
-        const ScreenArea area = usableBounds();
-        width = area.width;
-        height = area.height;
-    }
 
     // False (with the reason in `error`) when no window can be opened.
     bool open(const std::string& title, int width, int height, std::string& error);

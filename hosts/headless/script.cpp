@@ -13,13 +13,13 @@ namespace {
 using Kind = ScriptCommand::Kind;
 
 // Name, kind and the count of numbers a command takes.
-struct CommandSpec {
+struct NumericCommand {
     const char* name;
     Kind kind;
     int numbers;
 };
 
-constexpr std::array<CommandSpec, 10> kNumericCommands{{
+constexpr std::array<NumericCommand, 10> kNumericCommands{{
     {"wait", Kind::Wait, 1},
     {"tap", Kind::Tap, 2},
     {"down", Kind::Down, 2},
@@ -96,12 +96,12 @@ std::optional<ScriptError> parseLine(const std::string& raw, int line,
         out.push_back(command);
         return std::nullopt;
     }
-    const CommandSpec* spec = nullptr;
-    for (const CommandSpec& s : kNumericCommands) {
-        if (name == s.name) spec = &s;
+    const NumericCommand* shape = nullptr;
+    for (const NumericCommand& c : kNumericCommands) {
+        if (name == c.name) shape = &c;
     }
-    if (!spec) return ScriptError{line, "unknown command \"" + name + "\""};
-    command.kind = spec->kind;
+    if (!shape) return ScriptError{line, "unknown command \"" + name + "\""};
+    command.kind = shape->kind;
     std::string word;
     while (words >> word) {
         if (command.kind == Kind::Key && word == "back") {
@@ -117,9 +117,9 @@ std::optional<ScriptError> parseLine(const std::string& raw, int line,
         }
         command.numbers.push_back(*v);
     }
-    if (static_cast<int>(command.numbers.size()) != spec->numbers) {
-        return ScriptError{line, name + " takes " + std::to_string(spec->numbers) +
-                                     (spec->numbers == 1 ? " value" : " values")};
+    if (static_cast<int>(command.numbers.size()) != shape->numbers) {
+        return ScriptError{line, name + " takes " + std::to_string(shape->numbers) +
+                                     (shape->numbers == 1 ? " value" : " values")};
     }
     bool takesSeconds = command.kind == Kind::Wait || command.kind == Kind::Drag;
     if (takesSeconds && command.numbers.back() < 0) {

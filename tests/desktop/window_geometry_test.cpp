@@ -64,23 +64,11 @@ TEST_P(WindowPlaceTest, PutsTheWindowWithItsFrameOnTheScreen) {
 }
 
 const PlaceCase kPlaces[] = {
-    {"AFramedWindowThatFillsTheHeightStartsBelowTheTitleBar",
-     {0, 0, 1024, 900},
-     {1, 1, 22, 5},
-     654,
-     873,
-     185,
-     22},
+    {"AFullHeightWindowSitsBelowItsTitleBar", {0, 0, 1024, 900}, {1, 1, 22, 5}, 654, 873, 185, 22},
     {"AFramedWindowIsCentredWithItsFrame", {0, 0, 1000, 1000}, {2, 2, 30, 2}, 600, 800, 200, 114},
     {"AnUnframedWindowIsCentred", {0, 0, 1000, 1000}, {}, 600, 800, 200, 100},
     {"TheUsableAreaMayStartBelowAPanel", {0, 40, 1024, 860}, {1, 1, 22, 5}, 624, 833, 200, 62},
-    {"AWindowTooLargeKeepsItsTitleBarOnTheScreen",
-     {0, 0, 800, 600},
-     {1, 1, 22, 5},
-     768,
-     1024,
-     16,
-     22},
+    {"ATooLargeWindowKeepsItsTitleBarOnScreen", {0, 0, 800, 600}, {1, 1, 22, 5}, 768, 1024, 16, 22},
 };
 
 INSTANTIATE_TEST_SUITE_P(Places, WindowPlaceTest, testing::ValuesIn(kPlaces),

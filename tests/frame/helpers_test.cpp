@@ -262,7 +262,7 @@ TEST_F(FrameTest, ALeavingSceneAnswersNoFurtherTouchOrKey) {
     EXPECT_EQ(onStaying.ended, 1);
     EXPECT_EQ(onStaying.cancelled, 2);  // finger 1 and the new finger 0
     EXPECT_EQ(onStaying.keys, 1);
-    stopAnsweringInput(nullptr);
+    stopAnsweringInput(nullptr);  // no scene: nothing to do, no crash
 }
 
 // --- hint layer --------------------------------------------------------------------

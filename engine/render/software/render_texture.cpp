@@ -93,7 +93,8 @@ void RenderTexture::redrawUnderCoverage(std::initializer_list<Node*> nodes) {
     const size_t bytes = texture_->pixels().size();
     for (size_t i = 0; i < bytes; i += 4) {
         const unsigned coverage = pixels[i + 3];
-        // Most pixels are untouched or erased for good.
+        // Erased pixels stay erased, and fully covered ones (most of the
+        // rest) take the fresh colour as it is.
         if (coverage == 0) continue;
         if (coverage == 255) {
             std::memcpy(pixels + i, drawn + i, 4);
