@@ -54,15 +54,15 @@ status=$?
 [ "$status" -eq 5 ] || fail "without a display game-desktop exited with $status, not 5"
 echo "no display: exit 5"
 
-# A free display number.
-display=""
-for n in $(seq 90 140); do
-    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || skip "no free X display number"
-Xvfb "$display" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# Xvfb picks a free display number itself and writes it to fd 3, so two
+# runs started at once cannot take the same one.
+Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp \
+    3>"$work/display" >"$work/xvfb.log" 2>&1 &
 pids+=($!)
-export DISPLAY=$display
+for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+number=$(tr -dc '0-9' <"$work/display")
+[ -n "$number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$number"
 for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null
 xwininfo -root >/dev/null 2>&1 || { sleep 1; xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"; }
 # Full screen is the window manager's to grant.
