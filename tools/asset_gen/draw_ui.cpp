@@ -3,6 +3,7 @@
 
 #include "asset_gen/glyphs.h"
 #include "asset_gen/kinds.h"
+#include "asset_gen/sequence.h"
 #include "asset_gen/shapes.h"
 #include "asset_gen/text.h"
 
@@ -19,15 +20,6 @@ float H(const Canvas& c) {
 Vec middle(const Canvas& c) {
     return {W(c) / 2, H(c) / 2};
 }
-
-// A repeatable pseudo-random sequence, so pictures are the same on every build.
-struct Sequence {
-    unsigned state;
-    float next() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>((state >> 8) & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
-    }
-};
 
 std::string spaced(std::string s) {
     std::replace(s.begin(), s.end(), '_', ' ');

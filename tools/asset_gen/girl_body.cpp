@@ -72,6 +72,11 @@ Shape faceOval(const Face& f) {
     return ellipse(f.centre, f.rx, f.ry);
 }
 
+Shape headOval(const Canvas& cv, const Face& f, float rx, float bottom, float top) {
+    top = std::min(top, cv.inside().max.y);
+    return ellipse({f.centre.x, (top + bottom) / 2}, rx, (top - bottom) / 2);
+}
+
 namespace {
 
 Shape eyeOpening(const Face& f, int side) {
@@ -218,11 +223,9 @@ namespace {
 
 void drawScalp(Canvas& cv, const Face& f, Color hair) {
     // Its crown comes down to what the picture holds.
-    float bottom = f.centre.y + f.ry * (0.1f - 0.98f);
-    float top = std::min(f.centre.y + f.ry * (0.1f + 0.98f), cv.inside().max.y);
-    Shape cap =
-        subtract(ellipse({f.centre.x, (top + bottom) / 2}, f.rx * 1.06f, (top - bottom) / 2),
-                 box({f.centre.x, f.centre.y - f.ry * 0.5f}, {f.rx * 2, f.ry * 0.9f}));
+    Shape cap = subtract(headOval(cv, f, f.rx * 1.06f, f.centre.y + f.ry * (0.1f - 0.98f),
+                                  f.centre.y + f.ry * (0.1f + 0.98f)),
+                         box({f.centre.x, f.centre.y - f.ry * 0.5f}, {f.rx * 2, f.ry * 0.9f}));
     cv.fill(cap, hair);
 }
 

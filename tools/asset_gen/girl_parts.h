@@ -20,6 +20,10 @@ Color palette(const std::string& part, int item);
 
 Vec eyeCentre(const Face& f, int side);  // side -1 left, 1 right
 Shape faceOval(const Face& f);
+// An oval on the face's middle line from `bottom` up to `top`, its top
+// lowered to what the picture holds (Canvas::inside), so it ends round
+// instead of cut: masks, the spray's sheen and the scalp.
+Shape headOval(const Canvas& cv, const Face& f, float rx, float bottom, float top);
 
 // Parts drawn in scene points keep to their own picture (Canvas::inside):
 // how far the picture reaches from p to its nearer side (x) and to its

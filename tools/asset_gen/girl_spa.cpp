@@ -3,29 +3,37 @@
 #include <string>
 
 #include "asset_gen/girl_parts.h"
+#include "asset_gen/sequence.h"
 #include "asset_gen/shapes.h"
 
 namespace asset_gen::girl {
 
 namespace {
 
-struct Sequence {
-    unsigned state;
-    float next() {
-        state = state * 1664525u + 1013904223u;
-        return static_cast<float>((state >> 8) & 0xFFFFFF) / static_cast<float>(0xFFFFFF);
-    }
-};
-
+// A point on the face, away from the eyes.
 Vec randomOnFace(const Face& f, Sequence& r) {
+    auto nearEye = [&f](Vec p, int side) {
+        return length({(p.x - eyeCentre(f, side).x) / f.eyeRx, (p.y - f.eyeY) / f.eyeRy}) < 1.6f;
+    };
     for (;;) {
         Vec q{r.next() * 2 - 1, r.next() * 2 - 1};
         if (length(q) > 0.85f) continue;
         Vec p{f.centre.x + q.x * f.rx, f.centre.y + q.y * f.ry};
-        bool onEye =
-            length({(p.x - eyeCentre(f, -1).x) / f.eyeRx, (p.y - f.eyeY) / f.eyeRy}) < 1.6f ||
-            length({(p.x - eyeCentre(f, 1).x) / f.eyeRx, (p.y - f.eyeY) / f.eyeRy}) < 1.6f;
-        if (!onEye) return p;
+        if (!nearEye(p, -1) && !nearEye(p, 1)) return p;
+    }
+}
+
+// `count` round dots of colour c on the face, each `radius` plus up to
+// `spread` in size. Dots beyond the picture would be cut, so they are left
+// out: they lie under the hair towel.
+void scatterDots(Canvas& cv, const Face& f, unsigned seed, int count, float radius, float spread,
+                 Color c) {
+    Sequence r{seed};
+    Area room = cv.inside();
+    for (int i = 0; i < count; ++i) {
+        Vec p = randomOnFace(f, r);
+        float size = radius + spread * r.next();
+        if (room.holds(p, size)) cv.fill(circle(p, size), c);
     }
 }
 
@@ -40,32 +48,16 @@ void drawDirt(Canvas& cv, const Face& f) {
 }
 
 void drawFaceDots(Canvas& cv, const Face& f) {
-    Sequence r{99};
-    Area room = cv.inside();
-    for (int i = 0; i < 60; ++i) {
-        Vec p = randomOnFace(f, r);
-        float radius = 2.2f + 1.5f * r.next();
-        // Dots beyond the picture would be cut; they lie under the hair towel.
-        if (room.holds(p, radius)) cv.fill(circle(p, radius), rgb(150, 100, 80, 0.8f));
-    }
+    scatterDots(cv, f, 99, 60, 2.2f, 1.5f, rgb(150, 100, 80, 0.8f));
 }
 
-namespace {
-
-// An oval over the face from `bottom` up to `top`, lowered at the top to
-// what its picture holds (the hair towel covers the forehead there).
-Shape faceCover(const Canvas& cv, const Face& f, float rx, float bottom, float top) {
-    top = std::min(top, cv.inside().max.y);
-    return ellipse({f.centre.x, (top + bottom) / 2}, rx, (top - bottom) / 2);
-}
-
-}  // namespace
-
+// The mask and the sheen end round at the top of their picture, under the
+// hair towel that covers the forehead there.
 void drawMask(Canvas& cv, const Face& f, Color c) {
     Shape mask =
-        faceCover(cv, f, f.rx * 0.97f, f.centre.y - f.ry * 0.92f, f.centre.y + f.ry * 0.98f);
-    mask = subtract(mask, ellipse(eyeCentre(f, -1), f.eyeRx * 1.15f, f.eyeRy * 1.3f));
-    mask = subtract(mask, ellipse(eyeCentre(f, 1), f.eyeRx * 1.15f, f.eyeRy * 1.3f));
+        headOval(cv, f, f.rx * 0.97f, f.centre.y - f.ry * 0.92f, f.centre.y + f.ry * 0.98f);
+    for (int side : {-1, 1})
+        mask = subtract(mask, ellipse(eyeCentre(f, side), f.eyeRx * 1.15f, f.eyeRy * 1.3f));
     mask = subtract(mask, ellipse({f.centre.x, f.mouthY}, f.mouthW * 0.6f, f.mouthW * 0.28f));
     cv.fill(mask,
             verticalGradient(f.centre.y - f.ry, shade(c, 0.9f), f.centre.y + f.ry, shade(c, 1.2f)));
@@ -77,16 +69,10 @@ void drawMask(Canvas& cv, const Face& f, Color c) {
 
 void drawSpraySheen(Canvas& cv, const Face& f) {
     Shape face =
-        faceCover(cv, f, f.rx * 0.95f, f.centre.y - f.ry * 0.95f, f.centre.y + f.ry * 0.95f);
+        headOval(cv, f, f.rx * 0.95f, f.centre.y - f.ry * 0.95f, f.centre.y + f.ry * 0.95f);
     cv.fill(face,
             radialGradient(f.centre, f.ry, rgb(220, 245, 255, 0.55f), rgb(200, 235, 255, 0.25f)));
-    Sequence r{55};
-    Area room = cv.inside();
-    for (int i = 0; i < 40; ++i) {
-        Vec p = randomOnFace(f, r);
-        float radius = 2.5f + 3 * r.next();
-        if (room.holds(p, radius)) cv.fill(circle(p, radius), rgb(255, 255, 255, 0.85f));
-    }
+    scatterDots(cv, f, 55, 40, 2.5f, 3, rgb(255, 255, 255, 0.85f));
 }
 
 void drawHairTowel(Canvas& cv, const Face& f) {
