@@ -16,8 +16,6 @@
 
 namespace asset_gen {
 
-namespace {
-
 std::string digest(const std::string& text) {
     std::uint64_t h = 1469598103934665603ull;
     for (unsigned char c : text) {
@@ -28,6 +26,8 @@ std::string digest(const std::string& text) {
     out << std::hex << h;
     return out.str();
 }
+
+namespace {
 
 std::map<std::string, std::string> readCache(const std::string& path) {
     std::map<std::string, std::string> cache;

@@ -8,6 +8,9 @@
 
 namespace asset_gen {
 
+// A short fingerprint of a text, to see whether it changed since the last run.
+std::string digest(const std::string& text);
+
 // Draws one picture of the list into a canvas of its size. False (and
 // nothing drawn) for an unknown kind.
 bool drawPicture(const PictureRow& row, Canvas& canvas);

@@ -474,15 +474,16 @@ void clearFromBrowsUp(Canvas& cv, const Face& f) {
     float below = brows.thick + 1.0f, above = f.eyeRy * 4;
     for (const std::vector<Vec>& line : brows.lines) {
         // From a little under the brow's line, and past its ends, upwards.
-        Vec first = line.front(), last = line.back();
-        Vec outFirst = (first - line[1]) * (below / std::max(0.01f, length(first - line[1])));
-        Vec outLast = (last - line[line.size() - 2]) *
-                      (below / std::max(0.01f, length(last - line[line.size() - 2])));
-        std::vector<Vec> area{first + outFirst + Vec{0, -below}};
+        auto pastEnd = [below](Vec end, Vec next) {
+            return end + (end - next) * (below / std::max(0.01f, length(end - next)));
+        };
+        Vec start = pastEnd(line.front(), line[1]);
+        Vec finish = pastEnd(line.back(), line[line.size() - 2]);
+        std::vector<Vec> area{start + Vec{0, -below}};
         for (Vec p : line) area.push_back(p + Vec{0, -below});
-        area.push_back(last + outLast + Vec{0, -below});
-        area.push_back(last + outLast + Vec{0, above});
-        area.push_back(first + outFirst + Vec{0, above});
+        area.push_back(finish + Vec{0, -below});
+        area.push_back(finish + Vec{0, above});
+        area.push_back(start + Vec{0, above});
         cv.erase(polygon(area));
     }
 }

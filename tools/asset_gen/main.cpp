@@ -5,11 +5,14 @@
 //   asset_gen --pictures LIST --preview SCENE --sheet FILE
 // with [--languages FILE]: the titles and language names (by default the
 // languages.tsv beside LIST).
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "asset_gen/generator.h"
 #include "asset_gen/hair_roots.h"
@@ -33,13 +36,7 @@ std::string generatorId() {
     bool ok = false;
     std::string self = readFile("/proc/self/exe", &ok);
     if (!ok) return "unknown";
-    self += asset_gen::fontFingerprint();
-    std::uint64_t h = 1469598103934665603ull;
-    for (unsigned char c : self) {
-        h ^= c;
-        h *= 1099511628211ull;
-    }
-    return std::to_string(h);
+    return asset_gen::digest(self + asset_gen::fontFingerprint());
 }
 
 bool writeIfChanged(const std::string& path, const std::string& content) {
@@ -55,26 +52,24 @@ bool writeIfChanged(const std::string& path, const std::string& content) {
 
 int main(int argc, char** argv) {
     std::string list, out, stamp, sheet, only, preview, languagesFile;
+    const std::pair<std::string, std::string*> options[] = {
+        {"--pictures", &list},
+        {"--out", &out},
+        {"--stamp", &stamp},
+        {"--sheet", &sheet},
+        {"--only", &only},
+        {"--preview", &preview},
+        {"--languages", &languagesFile},
+    };
     for (int i = 1; i + 1 < argc; i += 2) {
-        std::string key = argv[i], value = argv[i + 1];
-        if (key == "--pictures")
-            list = value;
-        else if (key == "--out")
-            out = value;
-        else if (key == "--stamp")
-            stamp = value;
-        else if (key == "--sheet")
-            sheet = value;
-        else if (key == "--only")
-            only = value;
-        else if (key == "--preview")
-            preview = value;
-        else if (key == "--languages")
-            languagesFile = value;
-        else {
+        std::string key = argv[i];
+        auto option = std::find_if(std::begin(options), std::end(options),
+                                   [&key](const auto& o) { return o.first == key; });
+        if (option == std::end(options)) {
             std::fprintf(stderr, "asset_gen: unknown option %s\n", key.c_str());
             return 2;
         }
+        *option->second = argv[i + 1];
     }
     if (list.empty() || (out.empty() && sheet.empty() && preview.empty())) {
         std::fprintf(stderr,
