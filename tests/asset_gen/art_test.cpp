@@ -13,11 +13,20 @@
 using namespace asset_gen;
 using namespace asset_gen_test;
 
+namespace {
+
+Canvas drawn(const PictureRow& row) {
+    Canvas canvas(row.width, row.height);
+    EXPECT_TRUE(drawPicture(row, canvas)) << row.name;
+    return canvas;
+}
+
+}  // namespace
+
 TEST(DoorPictures, TheArchIsWholeBelowThePicturesTop) {
     for (int level = 1; level <= 4; ++level) {
         const PictureRow& r = listedRow("LS_Level" + std::to_string(level) + ".png");
-        Canvas door(r.width, r.height);
-        ASSERT_TRUE(drawPicture(r, door));
+        Canvas door = drawn(r);
         int middle = r.width / 2;
         EXPECT_LT(door.pixel(middle, 0).a, 0.05f) << r.name << ": the arch runs off the top";
         EXPECT_GT(door.pixel(middle, 4).a, 0.9f) << r.name;
@@ -47,32 +56,29 @@ TEST(Thumbnails, ThoseOfOneCategoryAreToldApartAtAGlance) {
     }
     ASSERT_EQ(categories.size(), 14u);
     for (const auto& [category, rows] : categories) {
-        std::vector<Canvas> drawn;
-        for (const PictureRow* r : rows) {
-            drawn.emplace_back(r->width, r->height);
-            drawPicture(*r, drawn.back());
-        }
+        std::vector<Canvas> pictures;
+        for (const PictureRow* r : rows) pictures.push_back(drawn(*r));
         // What every thumbnail of the category shares (frame, face, skin) is
         // background; the item is what is left, the number in the corner aside.
-        int w = drawn[0].width(), h = drawn[0].height();
+        int w = pictures[0].width(), h = pictures[0].height();
         std::vector<bool> item(static_cast<size_t>(w * h), false);
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x)
-                for (const Canvas& c : drawn)
-                    if (colourDistance(c.pixel(x, y), drawn[0].pixel(x, y)) > 0.1f &&
+                for (const Canvas& c : pictures)
+                    if (colourDistance(c.pixel(x, y), pictures[0].pixel(x, y)) > 0.1f &&
                         !(x >= w - 32 && y >= h - 30))
                         item[static_cast<size_t>(y * w + x)] = true;
         // Of the pixels that show the items, the share where two thumbnails
         // clearly differ, for the pair that is most alike.
         float least = 1;
         std::string pair;
-        for (size_t i = 0; i < drawn.size(); ++i)
-            for (size_t j = i + 1; j < drawn.size(); ++j) {
+        for (size_t i = 0; i < pictures.size(); ++i)
+            for (size_t j = i + 1; j < pictures.size(); ++j) {
                 int shown = 0, differing = 0;
                 for (int y = 0; y < h; ++y)
                     for (int x = 0; x < w; ++x) {
                         if (!item[static_cast<size_t>(y * w + x)]) continue;
-                        Color p = drawn[i].pixel(x, y), q = drawn[j].pixel(x, y);
+                        Color p = pictures[i].pixel(x, y), q = pictures[j].pixel(x, y);
                         ++shown;
                         if (colourDistance(p, q) > 0.3f) ++differing;
                     }
@@ -107,12 +113,9 @@ TEST(Thumbnails, ADressLooksAsTheGirlWearsIt) {
     for (int item = 1; item <= 11; ++item) {
         const PictureRow& worn = listedRow("dressup_useDress" + std::to_string(item) + ".png");
         PictureRow thumb = listedRow("dressup_thumbDress" + std::to_string(item) + ".png");
-        Canvas a(worn.width, worn.height), b(thumb.width, thumb.height);
-        drawPicture(worn, a);
-        drawPicture(thumb, b);
+        Canvas a = drawn(worn), b = drawn(thumb);
         thumb.params["part"] = "none";  // the frame alone
-        Canvas frame(thumb.width, thumb.height);
-        drawPicture(thumb, frame);
+        Canvas frame = drawn(thumb);
         Canvas nothing(worn.width, worn.height);
         // The worn picture is shown squeezed to 0.8 of its height; the
         // thumbnail's hanger is left out.
@@ -136,6 +139,14 @@ struct Shown {
     float scale;
 };
 
+// The character layers of the two styling scenes.
+Shown onMakeupLayer(Vec at, float scale = 1) {
+    return {0.75f, 0, at, scale};
+}
+Shown onDressupLayer(Vec at) {
+    return {0.8f, 44, at, 1};
+}
+
 Vec screenPointOfPixel(const Canvas& c, const Shown& s, int x, int y) {
     float lx = s.at.x + (static_cast<float>(x) + 0.5f - c.width() / 2.0f) * s.scale;
     float ly = s.at.y + (c.height() / 2.0f - static_cast<float>(y) - 0.5f) * s.scale;
@@ -151,55 +162,27 @@ float alphaAtScreen(const Canvas& c, const Shown& s, Vec p) {
     return c.pixel(x, y).a;
 }
 
-}  // namespace
-
-TEST(Blush, ChosenBlushCoversTheFacesOwnCheeks) {
-    // The body and the blush where the makeup and dress-up scenes show them.
-    struct Case {
-        const char* body;
-        Shown bodyShown;
-        const char* blush;
-        Shown blushShown;
-    } cases[] = {
-        {"Makeup_Body.png",
-         {0.75f, 0, {378, 373}, 1},
-         "Makeup_Blush",
-         {0.75f, 0, {380, 504}, 0.98f}},
-        {"dressup_Body.png", {0.8f, 44, {346, 547}, 1}, "dressup_blush", {0.8f, 44, {395, 857}, 1}},
-    };
-    for (const Case& c : cases) {
-        // The face's own pink alone, drawn as the body picture draws it.
-        PictureRow cheeksRow = listedRow(c.body);
-        cheeksRow.params["part"] = "cheeks";
-        Canvas cheeks(cheeksRow.width, cheeksRow.height);
-        ASSERT_TRUE(drawPicture(cheeksRow, cheeks));
-        for (int item = 1; item <= 10; ++item) {
-            const PictureRow& blushRow = listedRow(c.blush + std::to_string(item) + ".png");
-            Canvas blush(blushRow.width, blushRow.height);
-            ASSERT_TRUE(drawPicture(blushRow, blush));
-            // An old-cheek pixel shows where the blush over it is weaker than
-            // the old pink; outside the blush it shows plainly.
-            int cheekPixels = 0, weaker = 0, bare = 0;
-            for (int y = 0; y < cheeks.height(); ++y)
-                for (int x = 0; x < cheeks.width(); ++x) {
-                    float old = cheeks.pixel(x, y).a;
-                    if (old < 0.02f) continue;
-                    ++cheekPixels;
-                    float over = alphaAtScreen(blush, c.blushShown,
-                                               screenPointOfPixel(cheeks, c.bodyShown, x, y));
-                    if (over < old) ++weaker;
-                    if (over == 0) ++bare;
-                }
-            ASSERT_GT(cheekPixels, 50) << c.body;
-            EXPECT_EQ(weaker, 0) << blushRow.name << ": " << weaker << " of " << cheekPixels
-                                 << " old-cheek pixels show, " << bare << " of them bare";
-        }
-    }
+// Calls visit(alpha, otherAlpha) for every pixel of `picture`, with the
+// alpha `other` has at the same point of the screen.
+template <typename Visit>
+void overEachPixel(const Canvas& picture, const Shown& shown, const Canvas& other,
+                   const Shown& otherShown, Visit visit) {
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            visit(picture.pixel(x, y).a,
+                  alphaAtScreen(other, otherShown, screenPointOfPixel(picture, shown, x, y)));
 }
 
-namespace {
+// One layer of a body picture alone (its `part`), drawn as the body
+// picture draws it.
+Canvas drawnBodyPart(const char* body, const std::string& part) {
+    PictureRow row = listedRow(body);
+    row.params["part"] = part;
+    return drawn(row);
+}
 
-// A body picture and a face-part picture where a styling scene shows them.
+// A body picture and the items 1 to 10 of a face part (`part` with the
+// item's number), where a styling scene shows them.
 struct ShownPair {
     const char* body;
     Shown bodyShown;
@@ -207,39 +190,59 @@ struct ShownPair {
     Shown partShown;
 };
 
+const PictureRow& itemRow(const ShownPair& c, int item) {
+    return listedRow(c.part + std::to_string(item) + ".png");
+}
+
+const Shown kMakeupBody = onMakeupLayer({378, 373});
+const Shown kDressupBody = onDressupLayer({346, 547});
+
 }  // namespace
+
+TEST(Blush, ChosenBlushCoversTheFacesOwnCheeks) {
+    const ShownPair cases[] = {
+        {"Makeup_Body.png", kMakeupBody, "Makeup_Blush", onMakeupLayer({380, 504}, 0.98f)},
+        {"dressup_Body.png", kDressupBody, "dressup_blush", onDressupLayer({395, 857})},
+    };
+    for (const ShownPair& c : cases) {
+        Canvas cheeks = drawnBodyPart(c.body, "cheeks");  // the face's own pink
+        for (int item = 1; item <= 10; ++item) {
+            const PictureRow& blushRow = itemRow(c, item);
+            Canvas blush = drawn(blushRow);
+            // An old-cheek pixel shows where the blush over it is weaker than
+            // the old pink; outside the blush it shows plainly.
+            int cheekPixels = 0, weaker = 0, bare = 0;
+            overEachPixel(cheeks, c.bodyShown, blush, c.partShown, [&](float old, float over) {
+                if (old < 0.02f) return;
+                ++cheekPixels;
+                if (over < old) ++weaker;
+                if (over == 0) ++bare;
+            });
+            ASSERT_GT(cheekPixels, 50) << c.body;
+            EXPECT_EQ(weaker, 0) << blushRow.name << ": " << weaker << " of " << cheekPixels
+                                 << " old-cheek pixels show, " << bare << " of them bare";
+        }
+    }
+}
 
 TEST(EyeShadow, LeavesTheBrowsShowing) {
     // The brows are drawn in the body picture; a chosen eye shadow lies over
     // the lids, above the body, and must not hide the brows.
     const ShownPair cases[] = {
-        {"Makeup_Body.png",
-         {0.75f, 0, {378, 373}, 1},
-         "Makeup_EyeShadow",
-         {0.75f, 0, {382, 619}, 1}},
-        {"dressup_Body.png",
-         {0.8f, 44, {346, 547}, 1},
-         "dressup_eyeshadow",
-         {0.8f, 44, {394, 880}, 1}},
+        {"Makeup_Body.png", kMakeupBody, "Makeup_EyeShadow", onMakeupLayer({382, 619})},
+        {"dressup_Body.png", kDressupBody, "dressup_eyeshadow", onDressupLayer({394, 880})},
     };
     for (const ShownPair& c : cases) {
-        PictureRow browsRow = listedRow(c.body);
-        browsRow.params["part"] = "brows";
-        Canvas brows(browsRow.width, browsRow.height);
-        ASSERT_TRUE(drawPicture(browsRow, brows));
+        Canvas brows = drawnBodyPart(c.body, "brows");
         for (int item = 1; item <= 10; ++item) {
-            const PictureRow& shadowRow = listedRow(c.part + std::to_string(item) + ".png");
-            Canvas shadow(shadowRow.width, shadowRow.height);
-            ASSERT_TRUE(drawPicture(shadowRow, shadow));
+            const PictureRow& shadowRow = itemRow(c, item);
+            Canvas shadow = drawn(shadowRow);
             int browPixels = 0, hidden = 0;
-            for (int y = 0; y < brows.height(); ++y)
-                for (int x = 0; x < brows.width(); ++x) {
-                    if (brows.pixel(x, y).a < 0.5f) continue;
-                    ++browPixels;
-                    float over = alphaAtScreen(shadow, c.partShown,
-                                               screenPointOfPixel(brows, c.bodyShown, x, y));
-                    if (over > 0.1f) ++hidden;
-                }
+            overEachPixel(brows, c.bodyShown, shadow, c.partShown, [&](float brow, float over) {
+                if (brow < 0.5f) return;
+                ++browPixels;
+                if (over > 0.1f) ++hidden;
+            });
             ASSERT_GT(browPixels, 20) << c.body;
             EXPECT_EQ(hidden, 0) << shadowRow.name << " lies over " << hidden << " of "
                                  << browPixels << " brow pixels";
@@ -251,28 +254,20 @@ TEST(Necklace, LiesOnTheGirlNotBesideHerNeck) {
     // Short hair hides nothing, so every bit of a chosen necklace must lie
     // over the body picture: the neck, the shoulders or the chest.
     const ShownPair cases[] = {
-        {"Makeup_Body.png", {0.75f, 0, {378, 373}, 1}, "Makeup_Necless", {0.75f, 0, {378, 207}, 1}},
-        {"dressup_Body.png",
-         {0.8f, 44, {346, 547}, 1},
-         "dressup_useNeckless",
-         {0.8f, 44, {399, 781}, 1}},
+        {"Makeup_Body.png", kMakeupBody, "Makeup_Necless", onMakeupLayer({378, 207})},
+        {"dressup_Body.png", kDressupBody, "dressup_useNeckless", onDressupLayer({399, 781})},
     };
     for (const ShownPair& c : cases) {
-        const PictureRow& bodyRow = listedRow(c.body);
-        Canvas body(bodyRow.width, bodyRow.height);
-        ASSERT_TRUE(drawPicture(bodyRow, body));
+        Canvas body = drawn(listedRow(c.body));
         for (int item = 1; item <= 10; ++item) {
-            const PictureRow& row = listedRow(c.part + std::to_string(item) + ".png");
-            Canvas necklace(row.width, row.height);
-            ASSERT_TRUE(drawPicture(row, necklace));
+            const PictureRow& row = itemRow(c, item);
+            Canvas necklace = drawn(row);
             int inked = 0, inTheAir = 0;
-            for (int y = 0; y < necklace.height(); ++y)
-                for (int x = 0; x < necklace.width(); ++x) {
-                    if (necklace.pixel(x, y).a < 0.5f) continue;
-                    ++inked;
-                    Vec p = screenPointOfPixel(necklace, c.partShown, x, y);
-                    if (alphaAtScreen(body, c.bodyShown, p) < 0.5f) ++inTheAir;
-                }
+            overEachPixel(necklace, c.partShown, body, c.bodyShown, [&](float chain, float under) {
+                if (chain < 0.5f) return;
+                ++inked;
+                if (under < 0.5f) ++inTheAir;
+            });
             ASSERT_GT(inked, 20) << row.name;
             EXPECT_EQ(inTheAir, 0) << row.name << ": " << inTheAir << " of " << inked
                                    << " pixels hang beside the body";
@@ -285,8 +280,7 @@ TEST(ShampooHand, ItsFoamIsWhereTheBubblesAppear) {
     // bubbles come up on the hair at the finger: the foam on the hand's
     // fingertips belongs there, not the cuff or the palm.
     const PictureRow& row = listedRow("HV_ShampooHand.png");
-    Canvas hand(row.width, row.height);
-    ASSERT_TRUE(drawPicture(row, hand));
+    Canvas hand = drawn(row);
     const float fingerX = row.width / 2.0f,
                 fingerRow = row.height / 2.0f + 50;  // rows from the top
     int disc = 0, foam = 0;

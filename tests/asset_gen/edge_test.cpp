@@ -40,10 +40,14 @@ const MeantToReach kMeantToReach[] = {
     {"spaview_Shower_Use.png", kBottom, "the spa shower's hose runs on below the screen"},
 };
 
+bool appliesTo(const MeantToReach& m, const PictureRow& row) {
+    return row.kind == m.kindOrName || row.name == m.kindOrName;
+}
+
 int meantEdges(const PictureRow& row) {
     int edges = 0;
     for (const MeantToReach& m : kMeantToReach)
-        if (row.kind == m.kindOrName || row.name == m.kindOrName) edges |= m.edges;
+        if (appliesTo(m, row)) edges |= m.edges;
     return edges;
 }
 
@@ -68,7 +72,7 @@ int inkedEdges(const Canvas& c) {
 
 std::string edgeNames(int edges) {
     std::string names;
-    const char* words[] = {"top", "bottom", "left", "right"};
+    const char* words[] = {"top", "bottom", "left", "right"};  // in the order of Edge
     for (int i = 0; i < 4; ++i)
         if (edges & (1 << i)) names += std::string(names.empty() ? "" : ", ") + words[i];
     return names;
@@ -86,7 +90,10 @@ TEST(PictureEdges, NoDrawingRunsOffItsCanvas) {
     }
     std::string list;
     for (const std::string& name : cut) list += "\n  " + name;
-    EXPECT_TRUE(cut.empty()) << cut.size() << " pictures have ink on an edge:" << list;
+    EXPECT_TRUE(cut.empty()) << cut.size() << " pictures have ink on an edge:" << list
+                             << "\nKeep each drawing inside its canvas (Canvas::inside), or, if "
+                                "the picture is meant to end there, add it to kMeantToReach "
+                                "with the edge and the reason.";
 }
 
 TEST(PictureEdges, EveryPictureMeantToReachAnEdgeDoesSo) {
@@ -95,11 +102,12 @@ TEST(PictureEdges, EveryPictureMeantToReachAnEdgeDoesSo) {
     for (const MeantToReach& m : kMeantToReach) {
         bool used = false;
         for (const PictureRow& row : listedRows()) {
-            if (row.kind != m.kindOrName && row.name != m.kindOrName) continue;
+            if (!appliesTo(m, row)) continue;
             Canvas canvas(row.width, row.height);
             drawPicture(row, canvas);
             if (inkedEdges(canvas) & m.edges) used = true;
         }
-        EXPECT_TRUE(used) << m.kindOrName << ": no picture reaches " << edgeNames(m.edges);
+        EXPECT_TRUE(used) << m.kindOrName << " (" << m.reason << "): no picture reaches "
+                          << edgeNames(m.edges);
     }
 }
