@@ -40,6 +40,12 @@ int itemOf(const PictureRow& row) {
     return static_cast<int>(row.number("item", 0));
 }
 
+// The worn items' shapes count from 1; item 0, the default look, wears the
+// first.
+int shapeItemOf(const PictureRow& row) {
+    return std::max(1, itemOf(row));
+}
+
 std::string moodOf(const std::string& part, const std::string& prefix) {
     return part.size() > prefix.size() ? part.substr(prefix.size()) : "normal";
 }
@@ -53,6 +59,7 @@ void drawGirlPart(Canvas& cv, const PictureRow& row) {
     std::string part = row.param("part");
     mapToScene(cv, scene.frame, row.point("at", {384, 512}));
     int item = itemOf(row);
+    int shapeItem = shapeItemOf(row);
     std::string sceneName = row.param("scene");
     if (part == "body")
         drawBody(cv, f, sceneName);
@@ -95,25 +102,24 @@ void drawGirlPart(Canvas& cv, const PictureRow& row) {
     else if (part == "earrings")
         for (int side : {-1, 1})
             drawEarring(cv, {f.centre.x + side * f.rx * 0.98f, f.centre.y - f.ry * 0.3f},
-                        f.rx * 0.28f, std::max(1, item), palette("earrings", item));
+                        f.rx * 0.28f, shapeItem, palette("earrings", item));
     else if (part == "necklace" && f.fullBody) {
         // The standing girl's neck is slim and bare: the chain goes round
         // its front, from under the chin to the collar, the pendant on the
         // chest below.
         Vec ends{f.centre.x, f.centre.y - f.ry - 8};
-        drawNecklace(cv, ends, f.neckW * 1.8f, std::max(1, item), palette("necklace", item),
+        drawNecklace(cv, ends, f.neckW * 1.8f, shapeItem, palette("necklace", item),
                      {f.neckW * 0.42f, ends.y - f.shoulderY - 4});
     } else if (part == "necklace")
-        drawNecklace(cv, {f.centre.x, f.centre.y - f.ry - 4}, f.neckW * 3.2f, std::max(1, item),
+        drawNecklace(cv, {f.centre.x, f.centre.y - f.ry - 4}, f.neckW * 3.2f, shapeItem,
                      palette("necklace", item));
     else if (part == "dress")
         drawDress(cv, {f.centre.x, f.shoulderY + 4}, f.shoulderW * 1.6f, f.shoulderY - f.feetY - 40,
-                  std::max(1, item));
+                  shapeItem);
     else if (part == "bag")
-        drawBag(cv, f.leftHand + Vec{-4, -44}, f.shoulderW * 0.75f, std::max(1, item));
+        drawBag(cv, f.leftHand + Vec{-4, -44}, f.shoulderW * 0.75f, shapeItem);
     else if (part == "shoes")
-        drawShoes(cv, {f.centre.x, f.feetY}, f.shoulderW * 0.16f, f.neckW * 1.3f,
-                  std::max(1, item));
+        drawShoes(cv, {f.centre.x, f.feetY}, f.shoulderW * 0.16f, f.neckW * 1.3f, shapeItem);
     else if (part == "dirt")
         drawDirt(cv, f);
     else if (part == "face_dots")
@@ -136,7 +142,7 @@ void drawThumb(Canvas& cv, const PictureRow& row) {
     cv.fill(box(m, {w / 2 - 2, h / 2 - 2}, 16), rgb(255, 140, 190));
     cv.fill(box(m, {w / 2 - 6, h / 2 - 6}, 13), rgb(255, 255, 255));
     std::string part = row.param("part");
-    int item = itemOf(row);
+    int item = itemOf(row), shapeItem = shapeItemOf(row);
     // A small face fitted to the thumbnail, for the items worn on the face.
     Face f;
     f.centre = {w / 2, h * 0.5f};
@@ -191,11 +197,9 @@ void drawThumb(Canvas& cv, const PictureRow& row) {
         cv.fill(ellipse(pan + Vec{-r * 0.4f, r * 0.45f}, r * 0.22f, r * 0.1f),
                 rgb(255, 255, 255, 0.6f));
     } else if (part == "earrings") {
-        drawEarring(cv, {w / 2, h * 0.78f}, h * 0.42f, std::max(1, item),
-                    palette("earrings", item));
+        drawEarring(cv, {w / 2, h * 0.78f}, h * 0.42f, shapeItem, palette("earrings", item));
     } else if (part == "necklace") {
-        drawNecklace(cv, {w / 2, h * 0.72f}, w * 0.7f, std::max(1, item),
-                     palette("necklace", item));
+        drawNecklace(cv, {w / 2, h * 0.72f}, w * 0.7f, shapeItem, palette("necklace", item));
     } else if (part == "dress") {
         // In the proportions the dress-up girl wears it in, scaled to fit.
         SceneInfo dressup;
@@ -205,11 +209,11 @@ void drawThumb(Canvas& cv, const PictureRow& row) {
         float scale = h * 0.72f / wornHeight;
         Vec top{w / 2, h * 0.84f};
         cv.fill(stroke(arc(top, w * 0.1f, 0, 180, 10), 2.5f), rgb(150, 150, 160));
-        drawDress(cv, top, wornWidth * scale, wornHeight * scale, std::max(1, item));
+        drawDress(cv, top, wornWidth * scale, wornHeight * scale, shapeItem);
     } else if (part == "bag") {
-        drawBag(cv, {w / 2, h * 0.56f}, w * 0.72f, std::max(1, item));
+        drawBag(cv, {w / 2, h * 0.56f}, w * 0.72f, shapeItem);
     } else if (part == "shoes") {
-        drawShoes(cv, {w / 2, h * 0.45f}, w * 0.2f, w * 0.34f, std::max(1, item));
+        drawShoes(cv, {w / 2, h * 0.45f}, w * 0.2f, w * 0.34f, shapeItem);
     }
     TextStyle number;
     number.size = 16;

@@ -18,7 +18,11 @@ const Color kMetal = rgb(196, 204, 216);
 const Color kDark = rgb(60, 60, 74);
 const Color kWhite = rgb(255, 255, 255);
 
-void outlined(Canvas& cv, const Shape& s, Color fill, float edge = 2.5f) {
+// How far a tool's dark outline reaches out of its shape. A part kept inside
+// the picture (Canvas::inside) keeps its radius plus this.
+constexpr float kOutline = 2.5f;
+
+void outlined(Canvas& cv, const Shape& s, Color fill, float edge = kOutline) {
     cv.fill(grow(s, edge), shade(fill, 0.55f));
     cv.fill(s, fill);
 }
@@ -93,7 +97,7 @@ void showerHand(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
               : anchor.y > 0.7f        ? Vec{w * 0.82f, h * 0.08f}
                                        : Vec{w * 0.92f, h * 0.2f};
     Area room = cv.inside();
-    Vec handleEnd = fittedHandleEnd(room, head, end, size * 0.12f + 2.5f, size * 0.08f);
+    Vec handleEnd = fittedHandleEnd(room, head, end, size * 0.12f + kOutline, size * 0.08f);
     if (row.param("hose") == "1") {
         float r = size * 0.07f;
         std::vector<Vec> hose = bezier(handleEnd, handleEnd + Vec{0, -h * 0.2f},
@@ -113,9 +117,10 @@ void showerIcon(Canvas& cv, const PictureRow&, float w, float h, Color c) {
         cv.fill(capsule(head + Vec{w * (-0.2f + 0.08f * i), -h * 0.14f},
                         head + Vec{w * (-0.3f + 0.08f * i), -h * 0.46f}, 2.5f),
                 rgb(100, 190, 255, 0.9f));
-    showerRose(cv, head,
-               fittedHandleEnd(cv.inside(), head, {w * 0.88f, h * 0.1f}, size * 0.12f + 2.5f, 0),
-               size, c);
+    showerRose(
+        cv, head,
+        fittedHandleEnd(cv.inside(), head, {w * 0.88f, h * 0.1f}, size * 0.12f + kOutline, 0), size,
+        c);
 }
 
 void oilBottle(Canvas& cv, const PictureRow&, float w, float h, Color c) {
@@ -142,7 +147,7 @@ void dryer(Canvas& cv, const PictureRow&, float w, float h, Color c) {
     outlined(cv, capsule({w * 0.28f, h * 0.65f}, {w * 0.72f, h * 0.65f}, h * 0.2f), c);
     outlined(cv, box({w * 0.82f, h * 0.65f}, {w * 0.07f, h * 0.24f}, 6), shade(c, 0.8f));
     outlined(cv,
-             capsule({w * 0.38f, h * 0.5f}, room.keep({w * 0.3f, h * 0.1f}, w * 0.08f + 2.5f),
+             capsule({w * 0.38f, h * 0.5f}, room.keep({w * 0.3f, h * 0.1f}, w * 0.08f + kOutline),
                      w * 0.08f),
              shade(c, 0.9f));
     cv.fill(ring({w * 0.28f, h * 0.65f}, h * 0.1f, 4), rgb(255, 255, 255, 0.7f));
@@ -173,9 +178,10 @@ void trimmer(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 }
 
 void razor(Canvas& cv, const PictureRow&, float w, float h, Color c) {
-    outlined(cv,
-             capsule(cv.inside().keep({w / 2, 0}, w * 0.12f + 2.5f), {w / 2, h * 0.66f}, w * 0.12f),
-             c);
+    outlined(
+        cv,
+        capsule(cv.inside().keep({w / 2, 0}, w * 0.12f + kOutline), {w / 2, h * 0.66f}, w * 0.12f),
+        c);
     outlined(cv, box({w / 2, h * 0.82f}, {w * 0.44f, h * 0.1f}, 6), shade(c, 1.2f));
     cv.fill(box({w / 2, h * 0.86f}, {w * 0.4f, h * 0.02f}), kMetal);
     cv.fill(box({w / 2, h * 0.79f}, {w * 0.4f, h * 0.02f}), kMetal);
@@ -183,12 +189,13 @@ void razor(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 
 void straightener(Canvas& cv, const PictureRow&, float w, float h, Color c) {
     Area room = cv.inside();
-    Vec hinge = room.keep({w * 0.5f, 0}, w * 0.12f + 2.5f);
+    Vec hinge = room.keep({w * 0.5f, 0}, w * 0.12f + kOutline);
     for (int side : {-1, 1})
-        outlined(cv,
-                 taperedCapsule(hinge, room.keep({w * (0.5f + 0.2f * side), h}, w * 0.1f + 2.5f),
-                                w * 0.12f, w * 0.1f),
-                 side < 0 ? c : shade(c, 1.15f));
+        outlined(
+            cv,
+            taperedCapsule(hinge, room.keep({w * (0.5f + 0.2f * side), h}, w * 0.1f + kOutline),
+                           w * 0.12f, w * 0.1f),
+            side < 0 ? c : shade(c, 1.15f));
     cv.fill(box({w * 0.3f, h * 0.75f}, {w * 0.06f, h * 0.16f}, 2, 12), kMetal);
     cv.fill(box({w * 0.7f, h * 0.75f}, {w * 0.06f, h * 0.16f}, 2, -12), kMetal);
 }
@@ -197,8 +204,10 @@ void curler(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
     bool soft = row.kind == "soft_curler";
     Area room = cv.inside();
     float barrel = soft ? w * 0.18f : w * 0.11f;
-    outlined(cv, capsule(room.keep({w / 2, 0}, w * 0.16f + 2.5f), {w / 2, h * 0.4f}, w * 0.16f), c);
-    outlined(cv, capsule({w / 2, h * 0.44f}, room.keep({w / 2, h * 0.92f}, barrel + 2.5f), barrel),
+    outlined(cv, capsule(room.keep({w / 2, 0}, w * 0.16f + kOutline), {w / 2, h * 0.4f}, w * 0.16f),
+             c);
+    outlined(cv,
+             capsule({w / 2, h * 0.44f}, room.keep({w / 2, h * 0.92f}, barrel + kOutline), barrel),
              kMetal);
     for (int i = 0; i < 5; ++i) {
         float y = h * (0.5f + 0.09f * i);
@@ -262,7 +271,7 @@ void creamBowl(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 // the upper left.
 void maskBrush(Canvas& cv, const PictureRow&, float w, float h, Color c) {
     Vec tip{w * 0.3f, h * 0.7f}, ferrule{w * 0.45f, h * 0.52f};
-    Vec end = cv.inside().keep({w * 0.92f, h * 0.06f}, w * 0.08f + 2.5f);
+    Vec end = cv.inside().keep({w * 0.92f, h * 0.06f}, w * 0.08f + kOutline);
     outlined(cv, taperedCapsule(ferrule, end, w * 0.06f, w * 0.08f), rgb(160, 100, 70));
     outlined(cv, capsule(ferrule, ferrule + (tip - ferrule) * 0.3f, w * 0.09f), kMetal);
     outlined(cv,
@@ -291,7 +300,7 @@ void cucumber(Canvas& cv, const PictureRow&, float w, float h, Color c) {
 void pickTool(Canvas& cv, const PictureRow& row, float w, float h, Color c, bool loop) {
     Vec tipF = row.point("tip", {0.3f, 0.9f});
     Vec tip{tipF.x * w, tipF.y * h};
-    Vec grip = cv.inside().keep({w * 0.82f, h * 0.08f}, w * 0.07f + 2.5f);
+    Vec grip = cv.inside().keep({w * 0.82f, h * 0.08f}, w * 0.07f + kOutline);
     Vec mid = lerp(tip, grip, 0.45f);
     outlined(cv, taperedCapsule(mid, grip, w * 0.05f, w * 0.07f), c);
     outlined(cv, taperedCapsule(tip, mid, 1.2f, w * 0.03f), kMetal, 1.5f);
@@ -349,7 +358,7 @@ void sprayBottle(Canvas& cv, const PictureRow& row, float w, float h, Color c) {
 void steamer(Canvas& cv, const PictureRow&, float w, float h, Color c) {
     outlined(cv, box({w / 2, h * 0.3f}, {w * 0.42f, h * 0.26f}, 16), c);
     outlined(cv,
-             taperedCapsule({w / 2, h * 0.56f}, cv.inside().keep({w / 2, h}, w * 0.08f + 2.5f),
+             taperedCapsule({w / 2, h * 0.56f}, cv.inside().keep({w / 2, h}, w * 0.08f + kOutline),
                             w * 0.16f, w * 0.08f),
              rgb(160, 200, 240));
     cv.fill(circle({w * 0.3f, h * 0.3f}, w * 0.07f), rgb(120, 220, 140));
