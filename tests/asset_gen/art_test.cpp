@@ -139,7 +139,8 @@ struct Shown {
     float scale;
 };
 
-// The character layers of the two styling scenes.
+// The character layers of the two styling scenes: the makeup scene's
+// squeezes to 0.75, the dress-up scene's to 0.8 and moves down 44.
 Shown onMakeupLayer(Vec at, float scale = 1) {
     return {0.75f, 0, at, scale};
 }
@@ -194,6 +195,7 @@ const PictureRow& itemRow(const ShownPair& c, int item) {
     return listedRow(c.part + std::to_string(item) + ".png");
 }
 
+// Where those scenes show their body pictures.
 const Shown kMakeupBody = onMakeupLayer({378, 373});
 const Shown kDressupBody = onDressupLayer({346, 547});
 
@@ -201,6 +203,7 @@ const Shown kDressupBody = onDressupLayer({346, 547});
 
 TEST(Blush, ChosenBlushCoversTheFacesOwnCheeks) {
     const ShownPair cases[] = {
+        // The makeup scene shows its blush scaled 0.98.
         {"Makeup_Body.png", kMakeupBody, "Makeup_Blush", onMakeupLayer({380, 504}, 0.98f)},
         {"dressup_Body.png", kDressupBody, "dressup_blush", onDressupLayer({395, 857})},
     };
