@@ -259,21 +259,44 @@ TEST_F(DispatcherTest, ListenerRemovedDuringDispatchGetsNothingMore) {
     EXPECT_EQ(got, (std::vector<std::string>{"upper began"}));
 }
 
+// The listener and its node are gone while the finger is still down; the
+// end of that touch, heard or (input off) turned into a cancel, finds no
+// one to tell.
 TEST_F(DispatcherTest, ListenerRemovingItselfAndItsNodeMidTouchIsSafe) {
-    Layer* doomed = layer();
-    auto* l = EventListenerTouchOneByOne::create();
-    l->onTouchBegan = [](Touch*, Event*) { return true; };
-    l->onTouchMoved = [&](Touch*, Event*) {
-        got.push_back("moved");
-        doomed->removeFromParent();
+    const struct {
+        const char* name;
+        bool inputOff;
+        bool platformCancels;
+    } cases[] = {
+        {"lifted", false, false},
+        {"lifted while input is off", true, false},
+        {"cancelled while input is off", true, true},
     };
-    events().addEventListenerWithSceneGraphPriority(l, doomed);
-    down(10, 10);
-    move(11, 11);
-    step();  // the pool drains: layer and listener are gone
-    move(12, 12);
-    up(12, 12);
-    EXPECT_EQ(got, (std::vector<std::string>{"moved"}));
+    for (const auto& c : cases) {
+        got.clear();
+        Layer* doomed = layer();
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [](Touch*, Event*) { return true; };
+        l->onTouchMoved = [&](Touch*, Event*) {
+            got.push_back("moved");
+            doomed->removeFromParent();
+        };
+        l->onTouchEnded = [&](Touch*, Event*) { got.push_back("ended"); };
+        l->onTouchCancelled = [&](Touch*, Event*) { got.push_back("cancelled"); };
+        events().addEventListenerWithSceneGraphPriority(l, doomed);
+        down(10, 10);
+        move(11, 11);
+        step();  // the pool drains: layer and listener are gone
+        move(12, 12);
+        if (c.inputOff) events().setEnabled(false);
+        if (c.platformCancels) {
+            events().touchCancelled(0, {12, 12});
+        } else {
+            up(12, 12);
+        }
+        events().setEnabled(true);
+        EXPECT_EQ(got, (std::vector<std::string>{"moved"})) << c.name;
+    }
 }
 
 TEST_F(DispatcherTest, ListenerAddedDuringDispatchWaitsForTheNextEvent) {

@@ -59,6 +59,14 @@ const FloodedScene kScenes[] = {
     {"MainScreen", &MainScreen::createScene, &shows<MainScreen>, {}, 1024},
     {"LevelScreen", &LevelScreen::createScene, &shows<LevelScreen>, {}, 1024},
     {"HairSalon", &HairSalon::createScene, &shows<HairSalon>, {{718, 80}, {50, 80}}, 880},
+    // The salon once more with its menu and next buttons in reach and pressed
+    // often: it leaves with fingers down, strokes under way, over a trip to
+    // the background or the back key, and no loop may outlast it.
+    {"HairSalonLeaving",
+     &HairSalon::createScene,
+     &shows<HairSalon>,
+     {{70, 950}, {700.45f, 950}, {718, 80}},
+     1024},
     {"Spa_View", &Spa_View::createScene, &shows<Spa_View>, spaHotSpots(), 880},
     {"MakeupView", &MakeupView::createScene, &shows<MakeupView>, {}, 1024},
     {"DressupView", &DressupView::createScene, &shows<DressupView>, {}, 1024},
