@@ -31,9 +31,10 @@ int currentLanguageId() {
         const bool whole = stored.type() == engine::Value::Type::Integer;
         if (whole && isValidLanguageId(stored.asInt())) return stored.asInt();
         // A corrupt choice counts as none; the stored value is left as it is.
-        engine::engineLog("MyMultiLanguageID " +
-                          (whole ? std::to_string(stored.asInt()) : std::string("(not a number)")) +
-                          " is no language, using the device language");
+        engine::engineLog(
+            "MyMultiLanguageID " +
+            (whole ? std::to_string(stored.asInt()) : std::string("(not a whole number)")) +
+            " is no language, using the device language");
     }
     return languageIdForCode(engine::device().getCurrentLanguageCode());
 }
