@@ -237,13 +237,11 @@ void LevelScreen::Redirect() {
     engine::audio().stopAllEffects();
     engine::Scene* next = createActivityScene(whichLevel);
     if (!next) return;
-    stopAnsweringInput(this);
     replaceThroughRoundFade(next);
 }
 
 void LevelScreen::NavigateToMain() {
     engine::audio().stopAllEffects();
-    stopAnsweringInput(this);
     replaceThroughRoundFade(MainScreen::createScene());
 }
 
@@ -267,6 +265,5 @@ void LevelScreen::onKeyReleased(int keyCode, engine::Event*) {
     // would cut it short.
     if (MultiLanguage1) MultiLanguage1->unscheduleAllCallbacks();
     engine::audio().stopAllEffects();
-    stopAnsweringInput(this);
     replaceThroughRoundFade(MainScreen::createScene());
 }

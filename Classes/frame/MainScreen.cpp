@@ -244,7 +244,6 @@ void MainScreen::onTouchEnded(engine::Touch* touch, engine::Event*) {
 }
 
 void MainScreen::navigate() {
-    stopAnsweringInput(this);
     replaceThroughRoundFade(LevelScreen::createScene());
     engine::devLog("main2222");
 }

@@ -3,6 +3,7 @@
 #include "engine/actions/actions.h"
 #include "engine/director/director.h"
 #include "engine/scene/sprite.h"
+#include "frame/NodeHelpers.h"
 
 namespace {
 constexpr float kOpenScale = 17.0f;
@@ -20,6 +21,7 @@ TransitionRoundFade* TransitionRoundFade::create(float duration, engine::Scene* 
 }
 
 void replaceThroughRoundFade(engine::Scene* incoming, float seconds) {
+    stopAnsweringInput(engine::Director::getInstance()->getRunningScene());
     engine::Director::getInstance()->replaceScene(TransitionRoundFade::create(seconds, incoming));
 }
 

@@ -17,5 +17,8 @@ public:
 };
 
 // Replaces the running scene with `incoming` through a round fade of the
-// given length.
+// given length. The scene that leaves answers no further touch or key from
+// here on (stopAnsweringInput): the incoming scene may switch input on while
+// the fade still runs, and a finger held since before must not work the
+// leaving scene then.
 void replaceThroughRoundFade(engine::Scene* incoming, float seconds = 1.0f);

@@ -262,10 +262,8 @@ void HairSalon::EnabledKeyBack() {
 void HairSalon::replaceScene() {
     engine::audio().stopAllEffects();
     // The mood, hint and eye timers would go on over the fade: a giggle
-    // would sound over the next scene. So would a stroke of a finger held
-    // since the tap, once the next scene switches input on.
+    // would sound over the next scene.
     dropPendingWork(this, nullptr);
-    stopAnsweringInput(this);
     // The menu tap marks both buttons 254; an untouched next button means the
     // next button was tapped.
     if (nextButton->getOpacity() == 255) {
@@ -280,6 +278,5 @@ void HairSalon::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
     dropPendingWork(this, nullptr);
-    stopAnsweringInput(this);
     replaceThroughRoundFade(LevelScreen::createScene());
 }

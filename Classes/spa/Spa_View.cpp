@@ -189,7 +189,6 @@ void Spa_View::navigate() {
     engine::audio().stopAllEffects();
     if (navigateTarget != 1 && navigateTarget != 2) return;
     dropPendingWork();
-    stopAnsweringInput(this);
     replaceThroughRoundFade(navigateTarget == 1 ? LevelScreen::createScene()
                                                 : MakeupView::createScene());
 }
@@ -198,7 +197,6 @@ void Spa_View::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
     dropPendingWork();
-    stopAnsweringInput(this);
     replaceThroughRoundFade(LevelScreen::createScene());
 }
 

@@ -10,7 +10,6 @@
 void leaveForLevelScreen(engine::Node* scene, engine::Node* celebration) {
     engine::audio().stopAllEffects();
     dropPendingWork(scene, celebration);
-    stopAnsweringInput(scene);
     engine::audio().stopAllEffects();
     replaceThroughRoundFade(LevelScreen::createScene());
 }

@@ -173,7 +173,6 @@ void DressupView::navigate() {
     // turn input on in the middle of the round fade (the fade does that
     // itself when it is over), and the finish's burst would sound over it.
     dropPendingWork(this, par_dressup);
-    stopAnsweringInput(this);
     replaceThroughRoundFade(level);
 }
 

@@ -206,7 +206,6 @@ void MakeupView::navigate() {
     // that itself when it is over), and a completion or an item's voice
     // still to come would sound over the next scene.
     dropPendingWork(this, Particlemakeup);
-    stopAnsweringInput(this);
     replaceThroughRoundFade(next);
 }
 
