@@ -54,20 +54,42 @@ status=$?
 [ "$status" -eq 5 ] || fail "without a display game-desktop exited with $status, not 5"
 echo "no display: exit 5"
 
-# Xvfb picks a free display number itself and writes it to fd 3, so two
-# runs started at once cannot take the same one.
-Xvfb -displayfd 3 -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp \
-    3>"$work/display" >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-number=$(tr -dc '0-9' <"$work/display")
-[ -n "$number" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$number"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done 2>/dev/null
-xwininfo -root >/dev/null 2>&1 || { sleep 1; xwininfo -root >/dev/null 2>&1 || fail "Xvfb did not start"; }
+# A display of our own: each number from 90 on is tried until an Xvfb keeps
+# it (one whose number is taken, by another run started at the same moment
+# too, exits at once). Numbers from 90 keep clear of a desktop's own :0,
+# whose abstract socket a client would reach first. The root window's size
+# tells that DISPLAY is this Xvfb and not some other server.
+root_is_ours() {
+    local info
+    info=$(xwininfo -root 2>/dev/null) || return 1
+    [[ "$info" == *"Width: $screen_w"* && "$info" == *"Height: $screen_h"* ]]
+}
+display=""
+for n in $(seq 90 140); do
+    Xvfb ":$n" -screen 0 "${screen_w}x${screen_h}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+        kill -0 "$xvfb_pid" 2>/dev/null || break
+        root_is_ours && break
+        sleep 0.1
+    done
+    # (A server that lost the number exits within moments of starting.)
+    sleep 0.2
+    if kill -0 "$xvfb_pid" 2>/dev/null && root_is_ours; then
+        pids+=("$xvfb_pid")
+        display=":$n"
+        break
+    fi
+    kill "$xvfb_pid" 2>/dev/null
+    wait "$xvfb_pid" 2>/dev/null
+done
+[ -n "$display" ] || fail "no Xvfb kept a display from :90 to :140: $(tail -n 5 "$work/xvfb.log")"
+echo "display $display"
 # Full screen is the window manager's to grant.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
+openbox_pid=$!
+pids+=("$openbox_pid")
 # A property's text is read whole before it is searched: with pipefail, a
 # `grep -q` that stops reading early fails the pipe (xprop dies of SIGPIPE).
 property_has() {  # TEXT XPROP-ARGUMENTS...
@@ -77,8 +99,13 @@ property_has() {  # TEXT XPROP-ARGUMENTS...
     [[ "$value" == *"$text"* ]]
 }
 wm_running() { property_has "window id" -root _NET_SUPPORTING_WM_CHECK; }
-for _ in $(seq 100); do wm_running && break; sleep 0.1; done
-wm_running || fail "openbox did not start"
+# On a loaded machine the window manager can take some seconds to start.
+for _ in $(seq 300); do
+    wm_running && break
+    kill -0 "$openbox_pid" 2>/dev/null || break
+    sleep 0.1
+done
+wm_running || fail "openbox did not start on $display: $(tail -n 10 "$work/openbox.log")"
 
 export SDL_AUDIODRIVER=dummy
 # Under the sanitizers, the X and driver libraries that SDL loads and unloads
