@@ -84,7 +84,9 @@ for n in $(seq 90 140); do
     kill "$xvfb_pid" 2>/dev/null
     wait "$xvfb_pid" 2>/dev/null
 done
-[ -n "$display" ] || fail "no Xvfb kept a display from :90 to :140: $(tail -n 5 "$work/xvfb.log")"
+# Neither the X server nor the window manager is the game's: a machine where
+# they cannot run skips the test, with their own last words.
+[ -n "$display" ] || skip "no Xvfb kept a display from :90 to :140: $(tail -n 5 "$work/xvfb.log")"
 echo "display $display"
 # Full screen is the window manager's to grant.
 openbox --sm-disable >"$work/openbox.log" 2>&1 &
@@ -105,7 +107,7 @@ for _ in $(seq 300); do
     kill -0 "$openbox_pid" 2>/dev/null || break
     sleep 0.1
 done
-wm_running || fail "openbox did not start on $display: $(tail -n 10 "$work/openbox.log")"
+wm_running || skip "openbox did not start on $display: $(tail -n 10 "$work/openbox.log")"
 
 export SDL_AUDIODRIVER=dummy
 # Under the sanitizers, the X and driver libraries that SDL loads and unloads
