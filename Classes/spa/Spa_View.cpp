@@ -188,16 +188,21 @@ void Spa_View::nextTap() {
 void Spa_View::navigate() {
     engine::audio().stopAllEffects();
     if (navigateTarget != 1 && navigateTarget != 2) return;
-    dropPendingWork();
-    replaceThroughRoundFade(navigateTarget == 1 ? LevelScreen::createScene()
-                                                : MakeupView::createScene());
+    leaveTo(navigateTarget == 1 ? LevelScreen::createScene() : MakeupView::createScene());
 }
 
 void Spa_View::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
+    leaveTo(LevelScreen::createScene());
+}
+
+// A tool still in hand is put down as the spa goes: no finger is left to
+// lift it, and a shower would spray on over the fade.
+void Spa_View::leaveTo(engine::Scene* next) {
+    if (currentTool != 0) putDownHeldTool();
     dropPendingWork();
-    replaceThroughRoundFade(LevelScreen::createScene());
+    replaceThroughRoundFade(next);
 }
 
 // What the spa still had coming goes with it: a piece's completion or the

@@ -279,7 +279,9 @@ private:
     void buildButtons();
     void buildToolEffects();
     void installTouchListener();
-    // Leaving: every pending timer of the scene and of its celebration layer.
+    // Leaving through the round fade to `next`: the tool in hand is put down,
+    // then every pending timer of the scene and of its celebration layer goes.
+    void leaveTo(engine::Scene* next);
     void dropPendingWork();
     // Steps of Create_character, in its order (SpaFaceLayer.cpp).
     void buildCharacterLayer();

@@ -8,6 +8,8 @@
 #include "engine/audio/audio_engine.h"
 #include "engine/audio/recording/recording_audio.h"
 #include "engine/director/services.h"
+#include "engine/particles/particle_system.h"
+#include "engine/scene/scene.h"
 #include "support/spa_tools_fixture.h"
 
 namespace {
@@ -128,6 +130,32 @@ TEST_F(HeldToolTest, AFingerHeldWhileTheSpaLeavesWorksNothingThere) {
             down(68, 975);
         }
         EXPECT_EQ(answersToAFingerHeldIntoTheLevelScreen(420, 420), std::vector<std::string>{});
+        TearDown();
+        SetUp();
+    }
+}
+
+// A tool still in hand when the spa leaves is put down as it goes: the
+// shower would otherwise go on spraying over the round fade, with no finger
+// left to lift it. The back key leaves at once; the menu leaves half a
+// second after its tap, time enough for another finger to take a tool.
+TEST_F(HeldToolTest, AToolInHandIsPutDownAsTheSpaLeaves) {
+    for (const bool backKey : {true, false}) {
+        SCOPED_TRACE(backKey ? "back key" : "menu button");
+        if (!backKey) tap(68, 975);
+        pickUp(kYellowShower);
+        moveTo(kOverTheFace);
+        ASSERT_TRUE(spa->showerParticle->isActive());
+        if (backKey) {
+            keyBack();
+        } else {
+            advance(0.5);
+        }
+        step();
+        ASSERT_TRUE(runningScene()->isTransition());
+        EXPECT_FALSE(spa->showerParticle->isActive());
+        EXPECT_EQ(spa->currentTool, 0);
+        EXPECT_TRUE(loopsPlaying().empty());
         TearDown();
         SetUp();
     }
