@@ -1,5 +1,6 @@
 #include "loop_ledger.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -83,13 +84,21 @@ std::string describe(unsigned id, const PlayingLoop& loop, const std::vector<std
 
 void LoopLedger::fingerDown(int finger) {
     downSince_.emplace(finger, game_.logLines().size());
+    working_ = finger;
 }
 
 void LoopLedger::fingerLifted(int finger) {
     auto down = downSince_.find(finger);
     if (down == downSince_.end()) return;
     const std::vector<std::string>& lines = game_.logLines();
-    const size_t from = down->second;
+    size_t from = down->second;
+    if (working_ == finger) {
+        working_.reset();
+        for (const auto& [other, since] : downSince_) from = std::min(from, since);
+    } else if (working_) {
+        downSince_.erase(down);  // the working finger still has the work
+        return;
+    }
     downSince_.erase(down);
     const auto playing = playThrough(lines, from, lines.size(), [](auto&, size_t) {});
     const std::string liftedAt = lines.empty() ? "0.000" : timeOf(lines.back());
@@ -101,6 +110,7 @@ void LoopLedger::fingerLifted(int finger) {
 }
 
 void LoopLedger::allFingersLifted() {
+    if (working_) fingerLifted(*working_);
     while (!downSince_.empty()) fingerLifted(downSince_.begin()->first);
 }
 
