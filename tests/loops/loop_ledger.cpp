@@ -83,7 +83,9 @@ std::string describe(unsigned id, const PlayingLoop& loop, const std::vector<std
 }  // namespace
 
 void LoopLedger::fingerDown(int finger) {
-    downSince_.emplace(finger, game_.logLines().size());
+    size_t from = game_.logLines().size();
+    for (const auto& [other, since] : downSince_) from = std::min(from, since);
+    downSince_.emplace(finger, from);
     working_ = finger;
 }
 
@@ -91,15 +93,13 @@ void LoopLedger::fingerLifted(int finger) {
     auto down = downSince_.find(finger);
     if (down == downSince_.end()) return;
     const std::vector<std::string>& lines = game_.logLines();
-    size_t from = down->second;
+    const size_t from = down->second;
+    downSince_.erase(down);
     if (working_ == finger) {
         working_.reset();
-        for (const auto& [other, since] : downSince_) from = std::min(from, since);
     } else if (working_) {
-        downSince_.erase(down);  // the working finger still has the work
-        return;
+        return;  // the working finger still has the work
     }
-    downSince_.erase(down);
     const auto playing = playThrough(lines, from, lines.size(), [](auto&, size_t) {});
     const std::string liftedAt = lines.empty() ? "0.000" : timeOf(lines.back());
     for (const auto& [id, loop] : playing) {
@@ -110,7 +110,6 @@ void LoopLedger::fingerLifted(int finger) {
 }
 
 void LoopLedger::allFingersLifted() {
-    if (working_) fingerLifted(*working_);
     while (!downSince_.empty()) fingerLifted(downSince_.begin()->first);
 }
 

@@ -23,14 +23,13 @@ public:
     explicit LoopLedger(GameSession& game) : game_(game) {}
 
     // A finger that goes down again without having lifted stays down from
-    // its first press on.
+    // its first press on. One that goes down while others are takes their
+    // work over: its books start at the first of their presses.
     void fingerDown(int finger);
-    // The working finger's lift checks the loops started since the first of
-    // the fingers down went down; the lift of another finger, once the
-    // working one has lifted, those since its own press. No-op for a finger
-    // that is not down.
+    // Checks the loops started since the finger's books start, unless the
+    // working finger is another one and still down. No-op for a finger that
+    // is not down.
     void fingerLifted(int finger);
-    // The working finger first, then the others.
     void allFingersLifted();
     bool isDown(int finger) const { return downSince_.count(finger) != 0; }
 
