@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "engine/base/geometry.h"
 #include "engine/scene/layer.h"
@@ -123,6 +124,9 @@ public:
     std::array<engine::Sprite*, 25> bottleShadow{};
     std::array<int, 3> selectedColor{};  // red, green, blue
     bool toolInUse = false;
+    // The touch that began last drives the stroke; other fingers down at the
+    // same time stroke and end nothing. None once it has ended.
+    std::optional<int> strokeTouch;
     std::array<engine::Sprite*, 25> bottlePart2{};  // tinted part: its colour is the dye
     std::array<engine::Sprite*, 25> bottlePart1{};
     std::array<int, kStrandSlots> isFrontHairStraight{};  // HairStyle per front strand
@@ -191,6 +195,7 @@ private:
 
     // Touches (HairSalonTouch.cpp).
     void updateTouchPoint(engine::Touch* touch);
+    bool isStrokeTouch(const engine::Touch* touch) const;
     void startBlow();
     // Plays a tool's looping work sound in place of the one playing, if any.
     void startWorkSound(const char* file);

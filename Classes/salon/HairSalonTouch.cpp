@@ -16,6 +16,8 @@ namespace {
 // Travel, in layer units, between two strokes of one touch.
 constexpr float kStrokeTravel = 10;
 constexpr int kButtonsOnTop = 10000;
+// The action tag of a strand's flutter under the dryer.
+constexpr int kFlutterTag = 7201;
 
 engine::FiniteTimeAction* loopFrames(const char* first, const char* second, float delay) {
     engine::Animation animation;
@@ -24,8 +26,8 @@ engine::FiniteTimeAction* loopFrames(const char* first, const char* second, floa
     return engine::Animate::create(animation);
 }
 
-void runForever(engine::Node* node, engine::FiniteTimeAction* action) {
-    node->runAction(engine::RepeatForever::create(action));
+engine::Action* runForever(engine::Node* node, engine::FiniteTimeAction* action) {
+    return node->runAction(engine::RepeatForever::create(action));
 }
 
 }  // namespace
@@ -55,7 +57,10 @@ void HairSalon::startBlow() {
             const char* blowPicture = strandBlowPicture(side.styles[k]);
             if (picture == nullptr) continue;
             const float u = static_cast<float>(engine::randomSource().next32()) / 4294967295.0f;
-            runForever(strand, loopFrames(picture, blowPicture, 0.05f + 0.15f * u));
+            // A second finger's blow takes the place of the first one's.
+            strand->stopAllActionsByTag(kFlutterTag);
+            runForever(strand, loopFrames(picture, blowPicture, 0.05f + 0.15f * u))
+                ->setTag(kFlutterTag);
         }
     }
     eyelashSprite->setVisible(true);
@@ -85,7 +90,14 @@ void HairSalon::endBlow() {
     loopSoundArmed = true;
 }
 
+bool HairSalon::isStrokeTouch(const engine::Touch* touch) const {
+    return strokeTouch == touch->getId();
+}
+
 bool HairSalon::onTouchBegan(engine::Touch* touch, engine::Event*) {
+    // The stroke goes on from this finger; one still down from before drives
+    // it no more.
+    strokeTouch = touch->getId();
     updateTouchPoint(touch);
     touchBeganPoint = lastAppliedPoint = touchPoint;
     if (toolSelected[kDryer]) startBlow();
@@ -150,6 +162,7 @@ void HairSalon::applySelectedTool() {
 }
 
 void HairSalon::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (!isStrokeTouch(touch)) return;
     updateTouchPoint(touch);
     if (isMultiLanguagePopupOpen) return;
     if (lastAppliedPoint.distance(touchPoint) < kStrokeTravel) return;
@@ -164,11 +177,15 @@ void HairSalon::onTouchMoved(engine::Touch* touch, engine::Event*) {
 }
 
 void HairSalon::onTouchEnded(engine::Touch* touch, engine::Event*) {
+    if (!isStrokeTouch(touch)) return;
+    strokeTouch.reset();
     updateTouchPoint(touch);
     finishTouch(false);
 }
 
 void HairSalon::onTouchCancelled(engine::Touch* touch, engine::Event*) {
+    if (!isStrokeTouch(touch)) return;
+    strokeTouch.reset();
     updateTouchPoint(touch);
     finishTouch(true);
 }

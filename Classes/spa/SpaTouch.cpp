@@ -71,11 +71,17 @@ engine::Vec2 Spa_View::layerPoint(engine::Touch* touch) const {
     return convertTouchToNodeSpace(touch);
 }
 
+bool Spa_View::isWorkingTouch(const engine::Touch* touch) const {
+    return workingTouch == touch->getId();
+}
+
 bool Spa_View::onTouchBegan(engine::Touch* touch, engine::Event*) {
     // Only one tool is ever in hand: one still held by an earlier touch that
     // never ended (a second finger, a lost end) goes back first, exactly as
-    // that touch's end would have sent it.
+    // that touch's end would have sent it. From now on this touch works the
+    // scene; the earlier one, still down, works nothing.
     if (currentTool != 0) putDownHeldTool();
+    workingTouch = touch->getId();
     touchPoint = layerPoint(touch);
     const engine::Vec2 pagePoint = pageLayer[panelPage]->convertTouchToNodeSpace(touch);
     // Every touch restarts the wash, which a finished painting stopped.
@@ -148,6 +154,7 @@ void Spa_View::toolBegan(int tool, bool) {
 }
 
 void Spa_View::onTouchMoved(engine::Touch* touch, engine::Event*) {
+    if (!isWorkingTouch(touch)) return;
     touchPoint = layerPoint(touch);
     const ToolHandling* row = handlingOf(currentTool);
     if (row == nullptr) return;
@@ -155,10 +162,15 @@ void Spa_View::onTouchMoved(engine::Touch* touch, engine::Event*) {
     (this->*row->move)(currentTool);
 }
 
+// Every lifted finger logs where it lifted; only the working touch's end
+// puts the tool down and brings the buttons back.
 void Spa_View::onTouchEnded(engine::Touch* touch, engine::Event*) {
-    touchPoint = layerPoint(touch);
-    engine::devLog("%d %d", engine::saturatingInt(std::round(touchPoint.x)),
-                   engine::saturatingInt(std::round(touchPoint.y)));
+    const engine::Vec2 point = layerPoint(touch);
+    engine::devLog("%d %d", engine::saturatingInt(std::round(point.x)),
+                   engine::saturatingInt(std::round(point.y)));
+    if (!isWorkingTouch(touch)) return;
+    workingTouch.reset();
+    touchPoint = point;
     putDownHeldTool();
 }
 
@@ -168,10 +180,13 @@ void Spa_View::onTouchEnded(engine::Touch* touch, engine::Event*) {
 // that holds no tool has laid its piece (a slice, a patch, the strip, which
 // pauses input for it) or taken none: only the buttons its pick-up hid come
 // back, and the hint that laying the strip showed keeps pointing at it.
+// Any other touch's cancel changes nothing.
 void Spa_View::onTouchCancelled(engine::Touch* touch, engine::Event* event) {
+    if (!isWorkingTouch(touch)) return;
     if (currentTool != 0) {
         onTouchEnded(touch, event);
     } else {
+        workingTouch.reset();
         ShowOnShare();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "engine/base/geometry.h"
 #include "engine/scene/layer.h"
@@ -256,6 +257,10 @@ public:
     int maskReadyToWash = 0;
     std::array<int, 50> toolDone{};  // by SpaTool
     int currentTool = 0;
+    // The touch that began last: the tool in hand and its work are its own.
+    // Other fingers down at the same time work, put down and show nothing;
+    // none once it has ended.
+    std::optional<int> workingTouch;
     int leftEyeCucumber = 0;  // 2 while a slice lies on the eye
     int rightEyeCucumber = 0;
     engine::Vec2 brushPrevPoint;
@@ -293,6 +298,7 @@ private:
     void buildPaintTools();
     // The touch in this layer's space (SpaTouch.cpp).
     engine::Vec2 layerPoint(engine::Touch* touch) const;
+    bool isWorkingTouch(const engine::Touch* touch) const;
     // The hit tests of a touch began, each true (or the tool) on a hit.
     bool tryPageArrows();
     int tryToolPickUp(engine::Vec2 pagePoint);

@@ -1,5 +1,6 @@
 #include "loop_ledger.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -82,7 +83,10 @@ std::string describe(unsigned id, const PlayingLoop& loop, const std::vector<std
 }  // namespace
 
 void LoopLedger::fingerDown(int finger) {
-    downSince_.emplace(finger, game_.logLines().size());
+    size_t from = game_.logLines().size();
+    for (const auto& [other, since] : downSince_) from = std::min(from, since);
+    downSince_.emplace(finger, from);
+    working_ = finger;
 }
 
 void LoopLedger::fingerLifted(int finger) {
@@ -91,6 +95,11 @@ void LoopLedger::fingerLifted(int finger) {
     const std::vector<std::string>& lines = game_.logLines();
     const size_t from = down->second;
     downSince_.erase(down);
+    if (working_ == finger) {
+        working_.reset();
+    } else if (working_) {
+        return;  // the working finger still has the work
+    }
     const auto playing = playThrough(lines, from, lines.size(), [](auto&, size_t) {});
     const std::string liftedAt = lines.empty() ? "0.000" : timeOf(lines.back());
     for (const auto& [id, loop] : playing) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,9 +10,12 @@ class GameSession;
 // Keeps the books on looping sound effects in a game's event log:
 //   - every "effect N play ... loop" is stopped ("effect N stop" or
 //     "effects stop-all") before the next "scene" line, or before the log ends;
-//   - a loop that starts while a finger is down is stopped by the time that
-//     finger lifts or is cancelled: a tool's work sound never outlives the
-//     touch that made it.
+//   - the finger that went down last works the scene: by the time it lifts
+//     or is cancelled, every loop started while a finger was down has
+//     stopped, and a finger still down after it starts none that outlives
+//     its own lift. A tool's work sound never outlives the touch that works
+//     the tool, and a second finger takes the work over from the first: the
+//     first one's lift need not stop it.
 // The driver of the game tells the ledger when fingers go down and come up;
 // everything else is read off the log.
 class LoopLedger {
@@ -19,10 +23,12 @@ public:
     explicit LoopLedger(GameSession& game) : game_(game) {}
 
     // A finger that goes down again without having lifted stays down from
-    // its first press on.
+    // its first press on. One that goes down while others are takes their
+    // work over: its books start at the first of their presses.
     void fingerDown(int finger);
-    // Checks the loops started since the finger went down. No-op for a
-    // finger that is not down.
+    // Checks the loops started since the finger's books start, unless the
+    // working finger is another one and still down. No-op for a finger that
+    // is not down.
     void fingerLifted(int finger);
     void allFingersLifted();
     bool isDown(int finger) const { return downSince_.count(finger) != 0; }
@@ -34,5 +40,6 @@ public:
 private:
     GameSession& game_;
     std::map<int, size_t> downSince_;  // finger -> log line index at its press
+    std::optional<int> working_;       // the finger that went down last, until it lifts
     std::vector<std::string> fingerFaults_;
 };

@@ -83,9 +83,12 @@ void TouchFlood::playOne() {
         // A pause or a still hold: long enough for timed steps to finish.
         game_.advance(between(0.2f, 3.5f));
     } else if (roll < 980) {
+        // A tap of the same finger (a finger still down begins again).
         const engine::Vec2 at = pressPoint();
         ledger_.fingerDown(finger);
-        game_.tap(at.x, at.y);
+        game_.down(at.x, at.y, finger);
+        game_.step();
+        game_.up(at.x, at.y, finger);
         ledger_.fingerLifted(finger);
     } else if (roll < 999) {
         // The platform cancels every finger on the way to the background.

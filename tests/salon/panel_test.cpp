@@ -288,6 +288,59 @@ TEST_F(PanelTest, HoldingTheDryerBlowsUntilTheTouchEnds) {
     EXPECT_TRUE(salon->loopSoundArmed);
 }
 
+// A second finger on the hair takes the stroke over: the first one's moves
+// no longer turn the air towards it, and its lift or cancel neither stops the
+// blowing nor brings back the buttons. The stroke ends with the second
+// finger, and the first, if still down, strokes nothing after that.
+TEST_F(PanelTest, TheLastFingerDownDrivesTheStrokeUntilItEnds) {
+    const Vec2 parkedAir{4545, 564564};
+    auto air = [&] { return salon->dryerParticle->getPosition(); };
+    auto blowing = [&] {
+        return isPlaying("HV_blower.mp3") && salon->FrontHair[0]->getNumberOfRunningActions() > 0;
+    };
+    for (const FingerEvent& first : kFingerMovesOrEnds) {
+        SCOPED_TRACE(first.name);
+        openSalon();
+        toPage(2);
+        advance(3.6);  // the work sound is armed
+        ASSERT_EQ(selectedTool(), kDryer);
+        down(300, 700);
+        move(300, 680);
+        step();
+        down(450, 650, 1);
+        move(450, 630, 1);
+        step(4);
+        ASSERT_EQ(air(), Vec2(450, 630));
+        ASSERT_TRUE(blowing());
+        EXPECT_EQ(salon->FrontHair[0]->getNumberOfRunningActions(), 1u) << "one flutter a strand";
+
+        (this->*first.play)(300, 600, 0);
+        step();
+        EXPECT_EQ(air(), Vec2(450, 630));
+        EXPECT_TRUE(blowing());
+        EXPECT_TRUE(salon->toolInUse);
+        EXPECT_FALSE(salon->menuButton->isVisible());
+        EXPECT_FALSE(salon->nextButton->isVisible());
+
+        move(450, 600, 1);
+        EXPECT_EQ(air(), Vec2(450, 600));
+        up(450, 600, 1);
+        EXPECT_FALSE(blowing());
+        EXPECT_FALSE(salon->toolInUse);
+        EXPECT_TRUE(salon->menuButton->isVisible());
+        EXPECT_EQ(air(), parkedAir);
+
+        move(300, 560);  // the first finger, if still down
+        step();
+        EXPECT_FALSE(salon->toolInUse);
+        EXPECT_TRUE(salon->menuButton->isVisible());
+        EXPECT_EQ(air(), parkedAir);
+        up(300, 560);
+        EXPECT_EQ(air(), parkedAir);
+        shutdown();
+    }
+}
+
 // The work sound is armed again 3.5 s after the salon opens, whatever is
 // playing then: a stroke that spans that moment must not start a second loop
 // beside the first and lose the first one's id.

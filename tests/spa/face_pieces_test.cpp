@@ -238,6 +238,26 @@ TEST_F(FacePiecesTest, ThePeelHintStaysWhenTheFingerThatLaidTheStripLiftsDuringT
     EXPECT_GT(hand->getOpacity(), 0);
 }
 
+// A finger that was down before another one laid the strip, lifted once
+// input is back, ends nothing of the strip's: the hand keeps showing where
+// to peel and the buttons the laying brought back stay.
+TEST_F(FacePiecesTest, ThePeelHintStaysWhenAFingerDownBeforeTheStripLiftsAfterThePause) {
+    showPage(spaToolInfo(kNoseStrip).page);
+    down(680, 330);  // the wall
+    const Vec2 icon = spa->toolIcon[kNoseStrip]->getPosition();
+    down(icon.x, icon.y, 1);
+    move(kStripOnNose.x, kStripOnNose.y, 1);
+    ASSERT_EQ(spa->toolInHand[kNoseStrip]->getTag(), 30);
+    up(kStripOnNose.x, kStripOnNose.y, 1);
+    advance(1.05);
+    ASSERT_TRUE(inputOn());
+    up(680, 330);
+    engine::Sprite* hand = spa->handHint->handSprite;
+    EXPECT_EQ(hand->getPosition(), Vec2(420, 500));
+    EXPECT_GT(hand->getNumberOfRunningActions(), 0u);
+    EXPECT_TRUE(spa->menuButton->isVisible());
+}
+
 // A page change stops the delayed dimming of a finished piece's icon and
 // puts the pieces back on the panel; the finished step must stay finished.
 TEST_F(FacePiecesTest, AnArrowTapWhileAFinishedIconDimsNeverLetsTheStepRunAgain) {

@@ -96,6 +96,47 @@ TEST_F(HeldToolTest, ACancelledTouchPutsTheToolDownAndCompletesNothing) {
     }
 }
 
+// A second finger that picks up a tool takes it and its work over: the
+// first finger, still down, moves nothing, and its lift or cancel puts
+// nothing down and brings back no button the pick-up hid. When the finger
+// that holds the tool lifts, the first one does nothing any more.
+TEST_F(HeldToolTest, OnlyTheFingerThatPickedTheToolUpWorksIt) {
+    for (const FingerEvent& first : kFingerMovesOrEnds) {
+        SCOPED_TRACE(first.name);
+        pickUp(kSpray);
+        moveTo(kOverTheFace);
+        const Vec2 steamerIcon = spa->toolIcon[kSteamer]->getPosition();
+        down(steamerIcon.x, steamerIcon.y, 1);
+        move(600, 700, 1);
+        ASSERT_EQ(spa->currentTool, kSteamer);
+        const Vec2 held = spa->toolInHand[kSteamer]->getPosition();
+
+        (this->*first.play)(420, 420, 0);
+        step();
+        EXPECT_EQ(spa->currentTool, kSteamer);
+        EXPECT_EQ(spa->toolInHand[kSteamer]->getPosition(), held);
+        EXPECT_EQ(spa->toolIcon[kSteamer]->getScale(), 0);
+        EXPECT_EQ(loopsPlaying(), std::vector<std::string>{"steam machine.mp3"});
+        EXPECT_FALSE(spa->menuButton->isVisible());
+        EXPECT_FALSE(spa->nextButton->isVisible());
+
+        move(620, 720, 1);
+        EXPECT_NE(spa->toolInHand[kSteamer]->getPosition(), held);
+        up(620, 720, 1);
+        EXPECT_EQ(spa->currentTool, 0);
+        EXPECT_TRUE(spa->menuButton->isVisible());
+
+        move(400, 400);  // the first finger, if still down, works nothing now
+        up(400, 400);
+        advance(0.6);
+        EXPECT_TRUE(loopsPlaying().empty());
+        EXPECT_TRUE(toolsOut().empty());
+        EXPECT_EQ(spa->toolIcon[kSteamer]->getScale(), 1);
+        TearDown();
+        SetUp();
+    }
+}
+
 // Whatever left a loop sound playing, a tool's own loop never takes its id
 // without stopping it, or nothing could stop it any more.
 TEST_F(HeldToolTest, APickUpStopsTheLoopWhoseIdItTakes) {

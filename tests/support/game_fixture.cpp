@@ -129,6 +129,11 @@ void GameSession::move(float x, float y, int finger) {
 void GameSession::up(float x, float y, int finger) {
     engine::touchUp({x, y}, finger);
 }
+void GameSession::cancel(float x, float y, int finger) {
+    engine::EventDispatcher* events = engine::Director::getInstance()->getEventDispatcher();
+    events->setViewHeight(engine::Director::getInstance()->getWinSize().height);
+    events->touchCancelled(finger, {x, y});
+}
 void GameSession::drag(float x1, float y1, float x2, float y2, double seconds) {
     engine::dragAlong({x1, y1}, {x2, y2}, seconds);
 }

@@ -78,6 +78,8 @@ public:
     void down(float x, float y, int finger = 0);
     void move(float x, float y, int finger = 0);
     void up(float x, float y, int finger = 0);
+    // The platform takes the finger away at (x, y).
+    void cancel(float x, float y, int finger = 0);
     void drag(float x1, float y1, float x2, float y2, double seconds);
     void key(int code);
     void keyBack() { key(6); }
@@ -163,6 +165,17 @@ private:
     bool ownsDataDir_ = false;
     bool started_ = false;
     bool seeded_ = false;
+};
+
+// What a finger already down may do next, by name, for tables of cases.
+struct FingerEvent {
+    const char* name;
+    void (GameSession::*play)(float x, float y, int finger);
+};
+inline constexpr FingerEvent kFingerMovesOrEnds[] = {
+    {"moves", &GameSession::move},
+    {"lifts", &GameSession::up},
+    {"is cancelled", &GameSession::cancel},
 };
 
 // GoogleTest fixture: each test gets a fresh session, torn down after it.
