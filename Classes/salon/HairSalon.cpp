@@ -261,6 +261,7 @@ void HairSalon::EnabledKeyBack() {
 
 void HairSalon::replaceScene() {
     engine::audio().stopAllEffects();
+    finishHeldStroke();
     // The mood, hint and eye timers would go on over the fade: a giggle
     // would sound over the next scene.
     dropPendingWork(this, nullptr);
@@ -277,6 +278,7 @@ void HairSalon::replaceScene() {
 void HairSalon::onKeyReleased(int keyCode, engine::Event*) {
     if (keyCode != kBackKey) return;
     engine::audio().stopAllEffects();
+    finishHeldStroke();
     dropPendingWork(this, nullptr);
     replaceThroughRoundFade(LevelScreen::createScene());
 }

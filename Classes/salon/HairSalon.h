@@ -202,6 +202,10 @@ private:
     void endBlow();
     void applySelectedTool();
     bool tryPanelTap();
-    void finishTouch(bool cancelled);
+    // How a stroke's touch ends: the finger lifted, the touch was cancelled,
+    // or the salon leaves while the finger is still down.
+    enum class TouchEnd { lifted, cancelled, leaving };
+    void finishTouch(TouchEnd end);
+    void finishHeldStroke();
     int selectedTool() const;
 };

@@ -180,17 +180,17 @@ void HairSalon::onTouchEnded(engine::Touch* touch, engine::Event*) {
     if (!isStrokeTouch(touch)) return;
     strokeTouch.reset();
     updateTouchPoint(touch);
-    finishTouch(false);
+    finishTouch(TouchEnd::lifted);
 }
 
 void HairSalon::onTouchCancelled(engine::Touch* touch, engine::Event*) {
     if (!isStrokeTouch(touch)) return;
     strokeTouch.reset();
     updateTouchPoint(touch);
-    finishTouch(true);
+    finishTouch(TouchEnd::cancelled);
 }
 
-void HairSalon::finishTouch(bool cancelled) {
+void HairSalon::finishTouch(TouchEnd end) {
     unschedule(kCloseEyesKey);
     openEyes();
     schedule([this](float) { EyeAnimation(); }, 3.0f, kEyeAnimationKey);
@@ -201,7 +201,9 @@ void HairSalon::finishTouch(bool cancelled) {
     loopSoundArmed = false;
     if (isMultiLanguagePopupOpen) return;
 
-    engine::devLog("touch ended at %.2f, %.2f", touchPoint.x, touchPoint.y);
+    if (end != TouchEnd::leaving) {
+        engine::devLog("touch ended at %.2f, %.2f", touchPoint.x, touchPoint.y);
+    }
     if (panelPage == 1) {
         toolIcon[kShower]->setVisible(true);
         openEyes();
@@ -210,12 +212,21 @@ void HairSalon::finishTouch(bool cancelled) {
     for (int k = 0; k < frontCount; ++k) FrontHair[k]->stopAllActions();
     if (toolSelected[kDryer]) endBlow();
 
-    // A cancelled touch never counts as a tap on the panel, wherever it
-    // ended: the platform took it away, or it lifted while input was off.
-    if (!cancelled && tryPanelTap()) return;
+    // Only a lifted finger can tap the panel: a cancelled touch was taken
+    // away by the platform or lifted while input was off, wherever it ended.
+    if (end == TouchEnd::lifted && tryPanelTap()) return;
 
     parkToolOverlays();
     toolInUse = false;
     loopSoundArmed = true;
     parkToolCollider();
+}
+
+// The salon is leaving with a stroke still held: it is finished as a cancel
+// finishes it, so no tool goes on working over the round fade, but no touch
+// has ended and none is logged.
+void HairSalon::finishHeldStroke() {
+    if (!strokeTouch) return;
+    strokeTouch.reset();
+    finishTouch(TouchEnd::leaving);
 }

@@ -341,6 +341,53 @@ TEST_F(PanelTest, TheLastFingerDownDrivesTheStrokeUntilItEnds) {
     }
 }
 
+// A stroke still held when the salon leaves (the back key, or the half
+// second after a menu or next tap, in which another finger can start one)
+// is finished as the salon goes: the shower head and its water, the dryer's
+// air and the strands' flutter would otherwise go on over the round fade
+// with no finger left to lift them. No touch has ended, so none is logged.
+TEST_F(PanelTest, AStrokeHeldWhenTheSalonLeavesIsFinishedAsItGoes) {
+    struct Case {
+        const char* what;
+        int page;
+        Vec2 toolTap;  // {0, 0}: the page's own tool
+        bool backKey;
+    };
+    const Case cases[] = {
+        {"shower, back key", 1, {600, 200}, true},
+        {"dryer, back key", 2, {0, 0}, true},
+        {"dryer, after a menu tap", 2, {0, 0}, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        openSalon();
+        toPage(c.page);
+        if (c.toolTap != Vec2(0, 0)) tapAt(c.toolTap);
+        advance(3.6);
+        if (!c.backKey) tapAt({70, 950});
+        down(300, 700);
+        move(300, 680);
+        move(320, 660);
+        step();
+        ASSERT_TRUE(salon->toolInUse);
+        const size_t since = mark();
+        if (c.backKey) {
+            keyBack();
+        } else {
+            advance(0.5);
+        }
+        step();
+        ASSERT_NE(transition(), nullptr);
+        EXPECT_FALSE(salon->toolInUse);
+        EXPECT_EQ(salon->showerParticle->getPosition(), Vec2(545, 5645464));
+        EXPECT_EQ(salon->dryerParticle->getPosition(), Vec2(4545, 564564));
+        EXPECT_EQ(salon->FrontHair[0]->getNumberOfRunningActions(), 0u);
+        EXPECT_TRUE(salon->toolIcon[kShower]->isVisible() || c.page != 1);
+        EXPECT_FALSE(logged("touch ended", since));
+        shutdown();
+    }
+}
+
 // The work sound is armed again 3.5 s after the salon opens, whatever is
 // playing then: a stroke that spans that moment must not start a second loop
 // beside the first and lose the first one's id.
