@@ -120,8 +120,11 @@ bool Spa_View::tryNoseStripPeel() {
     return true;
 }
 
+// A button hidden by a piece laid under a finger still down answers no other
+// finger until that one lifts.
 void Spa_View::tryButtons() {
-    if (menuButton->getBoundingBox().containsPoint(touchPoint) && isIdle(menuButton)) {
+    if (menuButton->getBoundingBox().containsPoint(touchPoint) && menuButton->isVisible() &&
+        isIdle(menuButton)) {
         menuTap();
     } else if (nextButton->getBoundingBox().containsPoint(touchPoint) && nextButton->isVisible() &&
                nextButton->getOpacity() == 255) {

@@ -116,6 +116,32 @@ TEST_F(FacePiecesTest, APageChangeWhileASliceSettlesTakesItOffTheFace) {
     }
 }
 
+// A laid slice leaves the buttons hidden until the finger that laid it
+// lifts: a second finger where a hidden button is leaves the spa no way.
+TEST_F(FacePiecesTest, ButtonsHiddenUnderALaidSliceDoNotAnswerASecondFinger) {
+    const struct {
+        const char* name;
+        Vec2 button;
+    } cases[] = {{"menu", {68, 975}}, {"next", {704, 975}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        pickUp(kCucumber1);
+        moveTo(kSliceOnLeftEye);
+        ASSERT_EQ(spa->currentTool, 0);
+        ASSERT_FALSE(spa->menuButton->isVisible());
+        ASSERT_FALSE(spa->nextButton->isVisible());
+        down(c.button.x, c.button.y, 1);
+        up(c.button.x, c.button.y, 1);
+        release();
+        advance(1.0);
+        EXPECT_EQ(spa->navigateTarget, 0);
+        EXPECT_FALSE(runningScene()->isTransition());
+        EXPECT_TRUE(spa->menuButton->isVisible());
+        TearDown();
+        SetUp();
+    }
+}
+
 TEST_F(FacePiecesTest, ShowerTakesASingleSliceOffWithoutCompletingTheStep) {
     laySlice(kCucumber1, kSliceOnLeftEye);
     ASSERT_EQ(spa->leftEyeCucumber, 2);

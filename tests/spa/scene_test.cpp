@@ -213,18 +213,16 @@ TEST_F(SpaScene, ButtonPulsesLockTheirButtons) {
     EXPECT_EQ(spa->navigateTarget, 0) << "the next button answers once per visit";
 }
 
-TEST_F(SpaScene, TheMenuButtonAnswersWhileHiddenTheNextButtonDoesNot) {
+TEST_F(SpaScene, HiddenButtonsDoNotAnswer) {
     openReadySpa();
-    spa->HideOnShare();
     // Taps end with a put-down, which shows the buttons again; a tap is
     // needed that finds them hidden at its beginning.
-    down(704, 975);
-    EXPECT_EQ(spa->navigateTarget, 0);
-    up(704, 975);
-    spa->HideOnShare();
-    down(68, 975);
-    EXPECT_EQ(spa->navigateTarget, 1);
-    up(68, 975);
+    for (const engine::Vec2 button : {engine::Vec2{704, 975}, engine::Vec2{68, 975}}) {
+        spa->HideOnShare();
+        down(button.x, button.y);
+        EXPECT_EQ(spa->navigateTarget, 0);
+        up(button.x, button.y);
+    }
 }
 
 TEST_F(SpaScene, NavigateWithoutAChoiceOnlyStopsTheSounds) {

@@ -223,12 +223,13 @@ TEST_F(SpaTouch, PickingACucumberSliceSkipsTheButtons) {
     EXPECT_FLOAT_EQ(spa->toolInHand[kCucumber1]->getScaleY(), 0.8f);
     up(68, 975);
     advance(0.6);
-    // Any other tool picked up there lets the menu button answer too.
+    // Any other tool picked up there hides the menu button before it is
+    // tested, as it hides the next button: the tool wins the touch too.
     spa->toolIcon[kCucumber1]->setPosition(182, 140);
     spa->toolIcon[kCucumberShower]->setPosition(68, 975);
     down(68, 975);
     EXPECT_EQ(spa->currentTool, kCucumberShower);
-    EXPECT_EQ(spa->navigateTarget, 1);
+    EXPECT_EQ(spa->navigateTarget, 0);
 }
 
 TEST_F(SpaTouch, ToolsWithoutASpriteInHandAreNeverPickedUp) {
